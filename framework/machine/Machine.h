@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "tables/Findings.h"
+#include "tables/HostTable.h"
+#include "ui/Dialog.h"
+
+namespace tarvic {
+
+// What the application object gives a new context.
+struct MachineSite {
+    HostLink link;
+    MachineIndex index;
+    CUi& ui;
+};
+
+// A start of the running kind takes the action over; a start of the other kind is refused.
+enum class ActionKind { Setting, Scales };
+
+// The variable that a message is about; its label goes on a line of its own above the text.
+struct Subject {
+    std::string variable;
+    LabelForm form = LabelForm::Plain;
+};
+
+// A plug-in's context for one machine index, with the protocol of its actions: one runs at a time, from its start until
+// the host resets it; in between it has its dialog, may write a table and have it transmitted, and is ended.
+//
+// A context lives until the plug-in unloads, so `this` survives any re-entrant call. Its members' contents may not.
+class CMachine {
+public:
+    explicit CMachine(const MachineSite& site);
+    CMachine(const CMachine&) = delete;
+    CMachine& operator=(const CMachine&) = delete;
+    virtual ~CMachine();
+
+    // Asks the host what the context needs to exist; false has it discarded.
+    virtual bool Create() { return host_.ReadMachineName(); }
+
+    // The host resets the action. No end of action is sent from here.
+    virtual void CancelSetting(const std::string& action);
+    // The transmission of a variable has ended, or failed.
+    virtual void EndWrite(const std::string& variable);
+    virtual void OnWriteError(const std::string& variable);
+
+    CHost& Host() { return host_; }
+    CUi& Ui() const { return host_.Ui(); }
+    bool IsLive() const { return index_ >= kFirstLiveMachine; }
+    // Asks the host, whatever the index.
+    bool IsConnected();
+
+    bool IsRunning() const { return running_.has_value(); }
+    bool IsRunning(ActionKind kind) const { return running_ == kind; }
+    bool IsRunning(const std::string& action) const { return IsRunning() && action == actionName_; }
+    // The action runs and its document is still there. Test it after any host call or message that precedes a write.
+    bool CanWrite() const { return IsRunning() && HasDocument(); }
+    // The action still counts as running until the host resets it.
+    void EndAction() { host_.EndAction(actionName_); }
+
+    // The text, a blank (or another separator) and the machine name.
+    std::wstring Title(const std::wstring& text, const wchar_t* separator = L" ");
+    std::wstring Title(StringId text, const wchar_t* separator = L" ");
+
+protected:
+    virtual bool HasDocument() const { return true; }
+    // Whether the running action waits for this variable to be transmitted.
+    virtual bool AwaitsTransmission(const std::string& variable) const = 0;
+    // Runs the checks put off during the action that is being reset.
+    virtual void RunDeferredChecks() {}
+
+    // Starts the action or takes the running one over. False: it has been refused, with a message, and ended.
+    bool BeginAction(ActionKind kind, const std::string& action);
+    const std::string& ActionName() const { return actionName_; }
+    // Forgets the action; its name stays for a late end.
+    void ClearAction();
+
+    // Shows the message and ends the action.
+    void Refuse(StringId message, const std::optional<Subject>& subject = {});
+    // Refuses the action unless the table's layout is known.
+    bool AdmitSetting(ConfigState state, StringId notReceived, const std::optional<Subject>& subject = {});
+    // Refuses the action unless a machine is connected.
+    bool CheckConnected();
+
+    // Runs one of the action's dialogs, which the reset and the closing of the document cancel. Cancel ends the action.
+    // True when the user has confirmed it and CanWrite().
+    bool RunDialog(CDialog& dialog);
+    // Shows a modeless dialog, which the same events destroy. A failure ends the action.
+    bool ShowModeless(const std::shared_ptr<CDialog>& dialog);
+    void CloseDialogs();
+
+    // Writes a table for the action, which then has something to transmit. False: nothing was written, and if the write
+    // failed the action has been ended.
+    bool WriteForAction(const std::string& name, const Table& table);
+    bool HasWritten() const { return written_; }
+    // Has the variable transmitted if the action wrote it and an ECU is there to receive it; otherwise ends the action.
+    void RequestTransmission(const std::string& variable);
+    // A failed request ends the action.
+    bool Transmit(const std::string& variable);
+    // Shows the host's error and ends the action. For the error code 0 the action is left to the host's reset.
+    void ReportWriteError(const std::string& variable, std::optional<LabelForm> label = {});
+
+    CHost host_;
+
+private:
+    std::wstring LabelLine(const std::optional<Subject>& subject);
+
+    MachineIndex index_;
+    std::optional<ActionKind> running_;
+    std::string actionName_;
+    bool written_ = false;
+    std::vector<CDialog*> modalDialogs_;  // more than one after a take-over
+    std::shared_ptr<CDialog> modelessDialog_;
+};
+
+}  // namespace tarvic

@@ -1,0 +1,59 @@
+#include "machine/TableMachine.h"
+
+namespace tarvic {
+
+void CTableMachine::OnValueChanged(const std::string& variable) {
+    if (!IsOpen() || variable != config_.name || ownWrite_.TakeEcho()) return;
+    if (config_.ReloadIfChanged(host_, variable)) CheckOrDefer();
+}
+
+void CTableMachine::WriteConfigTable(const Table& edited, bool evenIfUnchanged) {
+    if (!CanWrite()) return;
+    if ((evenIfUnchanged || edited != config_.words) && !WriteForAction(config_.name, edited)) return;
+    checks_.StopDeferring();
+}
+
+void CTableMachine::CheckIfOpen() {
+    if (IsOpen()) CheckConfiguration();
+}
+
+void CTableMachine::Check() {
+    checks_.Run([this] { CheckIfOpen(); });
+}
+
+void CTableMachine::CheckOrDefer() {
+    checks_.RunOrDefer([this] { CheckIfOpen(); });
+}
+
+void CTableMachine::CheckUnlessDeferred() {
+    if (!checks_.IsDeferring()) Check();
+}
+
+void CTableMachine::RunDeferredChecks() {
+    checks_.RunDeferred([this] { CheckIfOpen(); });
+}
+
+bool CTableMachine::BeginEditing(ActionKind kind, const std::string& action) {
+    if (!BeginAction(kind, action)) return false;
+    checks_.Defer();
+    return true;
+}
+
+void CTableMachine::Commit(const Table& edited, bool evenIfUnchanged) {
+    WriteConfigTable(edited, evenIfUnchanged);
+    if (IsRunning()) RequestTransmission(config_.name);
+}
+
+bool CTableMachine::ReplaceConfigTable(const Table& table) {
+    if (!IsOpen()) return false;
+    config_.words = table;
+    return ownWrite_.During([&] { return host_.WriteVariableTable(config_.name, table); });
+}
+
+void CTableMachine::Reset() {
+    state_ = ConfigState::NotReceived;
+    checks_.ForgetDeferred();
+    ownWrite_ = {};
+}
+
+}  // namespace tarvic

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "machine/CheckSchedule.h"
+#include "machine/DocumentMachine.h"
+
+namespace tarvic {
+
+// The context of a plug-in whose configuration is one table.
+class CTableMachine : public CDocumentMachine {
+public:
+    using CDocumentMachine::CDocumentMachine;
+
+    // Reads the table again and checks it, now or at the reset of the running setting.
+    virtual void OnValueChanged(const std::string& variable);
+
+    ConfigState State() const { return state_; }
+    const std::string& GetConfigTableName() const { return config_.name; }
+
+    // Writes a dialog's table if it differs from the context's copy, which the host's change notice brings up to date.
+    void WriteConfigTable(const Table& edited, bool evenIfUnchanged = false);
+
+protected:
+    // Sets state_ and the report. Called through Check(), never directly.
+    virtual void CheckConfiguration() = 0;
+
+    void Check();
+    void CheckOrDefer();
+    // For a change that is not made up for when the action is reset.
+    void CheckUnlessDeferred();
+
+    // BeginAction, with checks deferred from here on.
+    bool BeginEditing(ActionKind kind, const std::string& action);
+    // What follows a dialog's OK: the write, then the transmission or the end of the action.
+    void Commit(const Table& edited, bool evenIfUnchanged = false);
+    // Runs a dialog that offers its table as Edited(), and commits it on OK.
+    template <class Dialog>
+    void Edit(Dialog&& dialog) {
+        if (RunDialog(dialog)) Commit(dialog.Edited());
+    }
+
+    // Replaces the table here and in the host, outside any action; the host's echo starts no check.
+    bool ReplaceConfigTable(const Table& table);
+
+    void Reset() override;
+    void OnOpened() override { Check(); }
+    bool BlocksSave() const override { return IsFaulty(state_); }
+    bool AwaitsTransmission(const std::string& variable) const override { return variable == config_.name; }
+    void RunDeferredChecks() override;
+
+    HostTable config_;
+    ConfigState state_ = ConfigState::NotReceived;
+    CheckSchedule checks_;
+    OwnWriteMark ownWrite_;
+
+private:
+    void CheckIfOpen();
+};
+
+}  // namespace tarvic

@@ -1,0 +1,19 @@
+#include "tables/Findings.h"
+
+namespace tarvic {
+
+std::wstring Findings::Text(const CUi& ui) const {
+    std::wstring text;
+    for (const StringId line : lines_) text += (text.empty() ? L"" : L"\n") + ui.LoadResString(line);
+    return text;
+}
+
+void MarkUsable(CHost& host, const std::string& table) {
+    host.SetVariableErrorFlag(table, /*faulty=*/false, /*onlyIfReceived=*/false);
+}
+
+void MarkIfFaulty(CHost& host, const std::string& table, ConfigState state) {
+    if (IsFaulty(state)) host.SetVariableErrorFlag(table, /*faulty=*/true, /*onlyIfReceived=*/true);
+}
+
+}  // namespace tarvic

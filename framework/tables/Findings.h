@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+
+namespace tarvic {
+
+enum class ConfigState { NotReceived = -2, FormatUnknown = -1, HasErrors = 0, Usable = 1 };
+
+// A document cannot be saved in such a state.
+constexpr bool IsFaulty(ConfigState state) {
+    return state == ConfigState::FormatUnknown || state == ConfigState::HasErrors;
+}
+
+// The table's layout is known, so that its words can be used, even if some are wrong.
+constexpr bool IsReadable(ConfigState state) { return state >= ConfigState::HasErrors; }
+
+// What a check found: the lines for the report, and the state they amount to.
+class Findings {
+public:
+    void AddError(StringId line) { Add(line, ConfigState::HasErrors); }
+    void AddUnknownFormat(StringId line) { Add(line, ConfigState::FormatUnknown); }
+
+    ConfigState State() const { return state_; }
+    bool IsClean() const { return lines_.empty(); }
+    const std::vector<StringId>& Lines() const { return lines_; }
+    std::wstring Text(const CUi& ui) const;
+
+private:
+    void Add(StringId line, ConfigState state) {
+        lines_.push_back(line);
+        state_ = std::min(state_, state);
+    }
+
+    std::vector<StringId> lines_;
+    ConfigState state_ = ConfigState::Usable;
+};
+
+// Tell the host how a table's check came out.
+void MarkUsable(CHost& host, const std::string& table);
+void MarkIfFaulty(CHost& host, const std::string& table, ConfigState state);
+
+}  // namespace tarvic

@@ -1,0 +1,55 @@
+#include "tables/Table.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarvic {
+namespace {
+
+constexpr uint32_t kStoredNoVariable = 0xFFFF'0000;
+constexpr size_t kMostWords = 0xFFFF / sizeof(uint16_t);
+
+}  // namespace
+
+std::span<const uint16_t> Table::Slice(size_t first, size_t count) const {
+    if (first > size() || count > size() - first) throw std::out_of_range("slice past the end of a table");
+    return std::span(words_).subspan(first, count);
+}
+
+bool Table::HasHeader(std::span<const uint16_t> header) const {
+    return size() > header.size() && std::ranges::equal(Slice(1, header.size()), header);
+}
+
+void Table::SetLong(size_t word, uint32_t value) {
+    (*this)[word] = LowHalf(value);
+    (*this)[word + 1] = HighHalf(value);
+}
+
+void Table::SetId(size_t word, VariableId id) {
+    SetLong(word, id == kNoVariable ? kStoredNoVariable : static_cast<uint32_t>(id));
+}
+
+void Table::Overwrite(size_t first, std::span<const uint16_t> words) {
+    for (const uint16_t word : words) (*this)[first++] = word;
+}
+
+void Table::Resize(size_t count) {
+    if (count > kMostWords) throw std::length_error("table too long for its size word");
+    words_.resize(count);
+    if (!empty()) words_[0] = static_cast<uint16_t>(count * sizeof(uint16_t));
+}
+
+void Table::Append(std::span<const uint16_t> words) {
+    const size_t first = std::max<size_t>(size(), 1);
+    const Words copy(words.begin(), words.end());  // they may be a slice of this table
+    Resize(first + copy.size());
+    Overwrite(first, copy);
+}
+
+Table SizedTable(std::span<const uint16_t> body) {
+    Table table;
+    table.Append(body);
+    return table;
+}
+
+}  // namespace tarvic

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+#include "base/Bits.h"
+#include "host/Block.h"
+
+namespace tarvic {
+
+// A table of 16-bit words, word 0 being its byte size. Tables come from files and from a serial line: test the length
+// before using a word. An access past the end throws, as a last line of defence.
+class Table {
+public:
+    Table() = default;
+    Table(Words words) : words_(std::move(words)) {}
+    Table(std::initializer_list<uint16_t> words) : words_(words) {}
+
+    size_t size() const { return words_.size(); }
+    bool empty() const { return words_.empty(); }
+    Words::const_iterator begin() const { return words_.begin(); }
+    Words::const_iterator end() const { return words_.end(); }
+
+    uint16_t operator[](size_t word) const { return words_.at(word); }
+    uint16_t& operator[](size_t word) { return words_.at(word); }
+    std::span<const uint16_t> Slice(size_t first, size_t count) const;
+
+    // The length is `count` words, and word 0 says so.
+    bool HasWords(size_t count) const { return !empty() && size() == count && words_[0] / sizeof(uint16_t) == count; }
+
+    // A configuration table's format signature begins at word 1: its number of variable ids, then their positions.
+    bool HasHeader(std::span<const uint16_t> header) const;
+    void SetHeader(std::span<const uint16_t> header) { Overwrite(1, header); }
+
+    // Two words, low half first.
+    uint32_t Long(size_t word) const { return JoinHalves((*this)[word], (*this)[word + 1]); }
+    void SetLong(size_t word, uint32_t value);
+
+    // An id whose low half is 0 stands for no variable, whatever its high half; the absence is stored as 0xFFFF0000.
+    bool HasId(size_t word) const { return (*this)[word] != 0; }
+    VariableId Id(size_t word) const { return HasId(word) ? StoredId(word) : kNoVariable; }
+    VariableId StoredId(size_t word) const { return static_cast<VariableId>(Long(word)); }
+    void SetId(size_t word, VariableId id);
+
+    void Overwrite(size_t first, std::span<const uint16_t> words);
+
+    // These keep word 0 true.
+    void Resize(size_t count);
+    void Append(std::span<const uint16_t> words);
+    void Append(std::initializer_list<uint16_t> words) { Append(std::span(words)); }
+
+    friend bool operator==(const Table&, const Table&) = default;
+
+private:
+    Words words_;
+};
+
+// A table of the given words behind their size word.
+Table SizedTable(std::span<const uint16_t> body);
+
+}  // namespace tarvic

@@ -1,0 +1,105 @@
+# Sourced by run.sh and test.sh, from the top of the tree: packages, builds, and Windows programs under Wine.
+
+say() { printf '== %s\n' "$*"; }
+
+as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
+
+# Installs those of the Debian packages that are missing.
+need() {
+    local package missing=()
+    for package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    say "Installing ${missing[*]}"
+    [[ ${missing[*]} != *:i386* ]] || as_root dpkg --add-architecture i386
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# need_for PRESET: what it takes to build it and to run its programs.
+need_for() {
+    local wine=(wine wine64 fonts-wine xvfb)
+    case $1 in
+        win32) need cmake ninja-build googletest g++-mingw-w64-i686-posix "${wine[@]}" wine32:i386 qemu-user ;;
+        win64) need cmake ninja-build googletest g++-mingw-w64-x86-64-posix "${wine[@]}" ;;
+        bench) need cmake ninja-build libbenchmark-dev g++ g++-mingw-w64-x86-64-posix ;;
+        *) need cmake ninja-build googletest g++ g++-mingw-w64-x86-64-posix ;;
+    esac
+}
+
+# build PRESET [TARGET...]: silent unless it fails.
+build() {
+    local preset=$1 log=build/$1.log
+    shift
+    need_for "$preset"
+    say "Building $preset"
+    mkdir -p build
+    { cmake --preset "$preset" --no-warn-unused-cli >/dev/null && cmake --build --preset "$preset" ${1:+--target "$@"}; } >"$log" 2>&1 ||
+        { grep -v '^\[[0-9]*/[0-9]*\]' "$log"; return 1; }
+}
+
+export WINEPREFIX=$PWD/build/wine WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
+# Not the plain `wine` command: it starts the 32-bit loader, which some kernels refuse.
+readonly wine_folder=/usr/lib/wine
+
+# Ends every process that this script has started.
+clean_up() {
+    [[ ! -d $WINEPREFIX ]] || "$wine_folder/wineserver64" -k 2>/dev/null || true
+    local job
+    for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done
+    wait 2>/dev/null
+}
+trap clean_up EXIT
+trap 'exit 130' INT TERM
+
+# Starts a screen that nobody sees, and makes it the display.
+start_screen() {
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+    for _ in {1..200}; do [[ -s $number ]] && break || sleep 0.1; done
+    DISPLAY=:$(<"$number")
+    export DISPLAY
+    window_manager=N
+    rm "$number"
+}
+
+start_wine() {
+    [[ -z ${wine_started:-} ]] || return 0
+    wine_started=1
+    mkdir -p "$WINEPREFIX"
+    "$wine_folder/wineserver64" -p || true
+    if [[ ! -e $WINEPREFIX/ready ]]; then
+        say "Setting up Wine"
+        "$wine_folder/wine64" wineboot --init >/dev/null 2>&1
+        # The dialogs are laid out for Tahoma, and Debian's Wine does not find its own copy.
+        ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
+        "$wine_folder/wineserver64" -k
+        "$wine_folder/wineserver64" -w
+        "$wine_folder/wineserver64" -p
+        touch "$WINEPREFIX/ready"
+    fi
+    # Our own screen has no window manager, and Wine must not wait for one. This first program also starts Wine's
+    # services, which would otherwise keep the output of the next one open.
+    "$wine_folder/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "${window_manager:-Y}" /f >/dev/null 2>&1
+}
+
+kernel_runs_32_bits() { "$wine_folder/wine" --version >/dev/null 2>&1; }
+
+# Sets `runner` to the command that runs the preset's programs.
+choose_runner() {
+    runner=()
+    [[ $1 == win* ]] || return 0
+    start_wine
+    if [[ $1 == win64 ]]; then
+        runner=("$wine_folder/wine64")
+        return
+    fi
+    # A prefix that was made without the 32-bit loader lacks the 32-bit libraries.
+    local system=$WINEPREFIX/drive_c/windows/syswow64
+    mkdir -p "$system"
+    [[ -e $system/kernel32.dll ]] || ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$system"
+    runner=("$wine_folder/wine")
+    kernel_runs_32_bits || runner=(env WINELOADERNOEXEC=1 qemu-i386 "$wine_folder/wine")
+}
