@@ -1,0 +1,22 @@
+// The heap that the stand-in host shares with the plug-ins.
+#pragma once
+
+#include <cstddef>
+
+#include "host/Abi.h"
+#include "standin/host/Call.h"
+
+namespace tarvic::standin::blocks {
+
+Heap SharedHeap();
+
+// Whether `data` is a live block of the shared heap with room for that many bytes.
+bool Holds(const void* data, size_t bytes);
+
+// How many blocks have been left out or freed wrongly since the last call. Only known outside Windows, where the
+// plug-ins are handed their heap; there, too, the sanitizers tell the culprit.
+size_t TakeMishandled();
+
+ActionBuffer Make(const Payload& payload);
+
+}  // namespace tarvic::standin::blocks

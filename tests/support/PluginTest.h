@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "standin/host/StandInHost.h"
+#include "standin/samples/Samples.h"
+#include "standin/user/User.h"
+
+namespace tarvic::standin {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+inline constexpr MachineIndex kDocument = 0;
+inline constexpr MachineIndex kLiveMachine = 8;
+
+// The calls that tell how an action went: write, transmission, end of action.
+inline constexpr std::initializer_list<uint32_t> kOutcome{0x40032, 0x40050, 0x30003};
+
+// A logged call as Call::Text() gives it, from its parts: Logged("40032", kTable, "[4 1]").
+std::string Logged(const std::string& code, const std::string& name, const std::string& request = {});
+std::string LoggedWrite(const std::string& name, const Words& words);
+inline std::string LoggedSend(const std::string& name) { return Logged("40050", name, "=-1"); }
+inline std::string LoggedEnd(const std::string& action) { return Logged("30003", action); }
+
+// A message about the sample machine: its name, a line break and the text.
+inline std::string AboutMachine(const std::string& text) { return "Bench ECU\n" + text; }
+
+// A stand-in host and a simulated user. The test fails on a breach of the protocol, a complaint of the user, or a
+// message box that it has not taken.
+class HostTest : public testing::Test {
+protected:
+    void TearDown() override;
+    void ExpectAllInOrder();
+
+    CStandInHost host;
+    CUser user{host};
+};
+
+// The same with one plug-in, which is reached through its exports only.
+class PluginTest : public HostTest {
+protected:
+    explicit PluginTest(std::string plugin) : plugin_(std::move(plugin)) {}
+
+    // Loads the plug-in afresh and gives it a new machine with its sample, not opened yet; the earlier machine is gone.
+    // A table of cases calls this, or Open, once for each.
+    CEcu& Install(MachineIndex index = kDocument, Condition condition = Condition::Sound);
+    // Install, then the opening, whose calls are dropped from the log.
+    CEcu& Open(MachineIndex index = kDocument, Condition condition = Condition::Sound);
+
+private:
+    std::string plugin_;
+};
+
+}  // namespace tarvic::standin
