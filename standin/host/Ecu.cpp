@@ -111,16 +111,15 @@ void CEcu::Tick(uint32_t milliseconds) {
     for (const auto& [action, plugin] : std::map(running_)) Send(EventExport("TIMSET", plugin), action);
 }
 
-std::string CEcu::Shown(const std::string& variable) {
-    Variable& shown = (*this)[variable];
+std::string CEcu::Shown(const std::string& variable, int32_t raw) {
+    const Variable& shown = (*this)[variable];
     for (const Wiring& wiring : wirings_) {
         const auto display = std::ranges::find(wiring.displays, variable, &Wiring::Display::variable);
         if (display == wiring.displays.end()) continue;
-        return display->takesMachine
-                   ? host_.Display(display->formatter, index_, shown.id, shown.Number(), display->flag)
-                   : host_.Display(display->formatter, shown.Number(), display->flag);
+        return display->takesMachine ? host_.Display(display->formatter, index_, shown.id, raw, display->flag)
+                                     : host_.Display(display->formatter, raw, display->flag);
     }
-    return shown.Format(shown.Number());
+    return shown.Format(raw);
 }
 
 void CEcu::OnActionEnded(const std::string& action) {

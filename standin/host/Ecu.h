@@ -41,7 +41,8 @@ public:
     // Calls any event export for this machine.
     void Send(const std::string& exportName, const std::string& text = {});
     // A value as the host shows it: through its display export, if it has one.
-    std::string Shown(const std::string& variable);
+    std::string Shown(const std::string& variable) { return Shown(variable, (*this)[variable].Number()); }
+    std::string Shown(const std::string& variable, int32_t raw);
 
     // Started and not reset yet.
     bool IsRunning(const std::string& action) const { return running_.contains(action); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <locale>
 #include <map>
+#include <utility>
 
 #include "standin/user/User.h"
 
@@ -66,9 +67,10 @@ void CForm::Spin(ControlId id, int steps) {
 
 NameList CForm::RightClickTab(ControlId id, int index, const std::string& pick) {
     NameList offered;
-    user_->onMenu = [&](const NameList& entries) { return FindNameIndex(offered = entries, pick); };
+    auto earlier =
+        std::exchange(user_->onMenu, [&](const NameList& entries) { return FindNameIndex(offered = entries, pick); });
     Perform(Gesture::RightClick, id, index);
-    user_->onMenu = nullptr;
+    user_->onMenu = std::move(earlier);
     return offered;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#define IDD_HOST 100
+#define IDC_PLUGIN 101
+#define IDC_MACHINE 102
+#define IDC_LEVEL 103
+#define IDC_SAMPLE 104
+#define IDC_OPEN 110
+#define IDC_SAVE 111
+#define IDC_CLOSE 112
+#define IDC_CONNECT 113
+#define IDC_DISCONNECT 114
+#define IDC_INSIDE 115
+#define IDC_FAIL 116
+#define IDC_ACTIONS 120
+#define IDC_START 121
+#define IDC_RESET 122
+#define IDC_COMMANDS 123
+#define IDC_RUN 124
+#define IDC_VARIABLES 130
+#define IDC_DETAIL 131
+#define IDC_LOG 132
+#define IDC_STATUS 133
+
+#define IDD_MAP_EDITOR 200
+#define IDC_INPUTS 201
+#define IDC_GRID 202
+#define IDC_PRESETS 203
