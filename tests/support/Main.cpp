@@ -1,6 +1,36 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+
+namespace {
+
+// Ends the program when a test hangs, in a dialog that nobody closes for instance, and names the test.
+class Watchdog final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override {
+        watch_ = std::async(std::launch::async, [&test, ended = ended_.get_future()] {
+            if (ended.wait_for(std::chrono::minutes(4)) == std::future_status::ready) return;
+            std::fprintf(stderr, "%s.%s hangs\n", test.test_suite_name(), test.name());
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        });
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::exchange(ended_, {}).set_value();
+        watch_.get();
+    }
+
+    std::promise<void> ended_;
+    std::future<void> watch_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);  // GoogleTest owns its listeners
     return RUN_ALL_TESTS();
 }
