@@ -24,6 +24,7 @@ need_for() {
         win32) need cmake ninja-build googletest g++-mingw-w64-i686-posix "${wine[@]}" wine32:i386 qemu-user ;;
         win64) need cmake ninja-build googletest g++-mingw-w64-x86-64-posix "${wine[@]}" ;;
         bench) need cmake ninja-build libbenchmark-dev g++ g++-mingw-w64-x86-64-posix ;;
+        fuzz) need cmake ninja-build clang libclang-rt-dev llvm g++ g++-mingw-w64-x86-64-posix ;;
         *) need cmake ninja-build googletest g++ g++-mingw-w64-x86-64-posix ;;
     esac
 }

@@ -1,0 +1,71 @@
+#include <windows.h>
+
+#include "standin/win32/WindowDriver.h"
+#include "tests/support/PluginTest.h"
+#include "win32/Handles.h"
+
+namespace tarvic::standin {
+namespace {
+
+// Wine's GetGuiResources always answers 0, but a GDI handle's low half is its place in the process's table.
+int CountGdiObjects() {
+    int count = 0;
+    for (uintptr_t handle = 1; handle < 0x4000; ++handle)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
+    return count;
+}
+
+class Loading : public HostTest {
+protected:
+    // Loads all plug-ins on one live machine, and unloads them with their documents still open.
+    void Cycle(Condition condition, bool withDialogs) {
+        CEcu& ecu = host.Machine(kLiveMachine);
+        for (const std::string& plugin : plugins) {
+            host.Load(plugin);
+            InstallSample(ecu, plugin, condition);
+        }
+        ecu.Open();
+        user.inAnyDialog = [](CForm& dialog) { dialog.Has(kCancelButton) ? dialog.Cancel() : dialog.Ok(); };
+        for (const Wiring& wiring : ecu.Wirings()) {
+            if (withDialogs) ecu.Start(wiring.actions.front().name);
+        }
+        ecu.Tick(100);
+        for (const std::string& plugin : plugins) host.Unload(plugin);
+        host.UnloadAll();
+        host.log.clear();
+        user.messages.clear();
+
+        for (const std::string& plugin : plugins)
+            ASSERT_EQ(GetModuleHandleA((plugin + ".dll").c_str()), nullptr) << plugin;
+        // A hook that was left behind would now be called in a library that is gone.
+        PostMessageW(nullptr, WM_NULL, 0, 0);
+        PumpMessages();
+    }
+
+    const NameList plugins = SampledPlugins();
+};
+
+TEST_F(Loading, AllPluginsComeAndGoAHundredTimesWithoutLeavingAnythingBehind) {
+    // The system keeps some fonts, brushes and windows from their first use on.
+    Cycle(Condition::Sound, true);
+    Cycle(Condition::Faulty, false);
+    const size_t windows = ThreadWindows().size();
+    const int gdiObjects = CountGdiObjects();
+    {
+        const win32::Unique<HBRUSH, DeleteObject> probe(CreateSolidBrush(0));
+        ASSERT_EQ(CountGdiObjects(), gdiObjects + 1) << "the count does not work here";
+    }
+
+    // Emulated, each cycle takes seconds.
+    constexpr int kCycles = sizeof(void*) == 8 ? 100 : 4;
+    for (int i = 0; i < kCycles; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Cycle(i % 25 == 1 ? Condition::Faulty : Condition::Sound, i % 25 == 0));
+    }
+
+    EXPECT_EQ(ThreadWindows().size(), windows);
+    EXPECT_EQ(CountGdiObjects(), gdiObjects);
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+}
+
+}  // namespace
+}  // namespace tarvic::standin
