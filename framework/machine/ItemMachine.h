@@ -30,9 +30,11 @@ class CItemMachine : public CDocumentMachine {
 public:
     using ItemPtr = std::shared_ptr<Item>;
 
-    // `labelForm` is how this plug-in asks for the labels of its items' tables.
+    // `labelForm` is how this plug-in asks for the labels of its items' tables, `captionForm` how its report does.
+    CItemMachine(const MachineSite& site, const ReportForm& report, LabelForm labelForm, LabelForm captionForm)
+        : CDocumentMachine(site, report), labelForm_(labelForm), captionForm_(captionForm) {}
     CItemMachine(const MachineSite& site, const ReportForm& report, LabelForm labelForm)
-        : CDocumentMachine(site, report), labelForm_(labelForm) {}
+        : CItemMachine(site, report, labelForm, labelForm) {}
 
     // Reads the item's table again and checks it, now or at the reset of its setting.
     virtual void OnValueChanged(const std::string& variable) {
@@ -79,11 +81,9 @@ protected:
     // Makes the item the subject of the action just begun, and defers its checks. No item ends the action.
     bool SelectItem(const ItemPtr& item) {
         current_ = item;
-        if (item) {
-            item->checks.Defer();
-        } else {
-            EndAction();
-        }
+        if (!item) EndAction();
+        // The reset may have come while the item was looked for, and no other would make up for a deferred check.
+        if (item && IsRunning()) item->checks.Defer();
         return item != nullptr;
     }
 
@@ -117,7 +117,7 @@ protected:
     std::vector<std::wstring> ReportCaptions() override {
         std::vector<std::wstring> captions;
         for (const ItemPtr& item : Items()) {
-            const auto label = host_.GetVariableLabel(item->config.name, labelForm_);
+            const auto label = host_.GetVariableLabel(item->config.name, captionForm_);
             captions.push_back(Ui().UpperCase(Ui().Widen(label.value_or(""))));
         }
         return captions;
@@ -147,6 +147,7 @@ private:
     }
 
     LabelForm labelForm_;
+    LabelForm captionForm_;
     std::vector<ItemPtr> items_;
     ItemPtr current_;
 };

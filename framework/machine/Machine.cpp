@@ -55,7 +55,7 @@ bool CMachine::BeginAction(ActionKind kind, const std::string& action) {
 
 void CMachine::ClearAction() {
     running_.reset();
-    written_ = false;
+    written_.reset();
 }
 
 std::wstring CMachine::LabelLine(const std::optional<Subject>& subject) {
@@ -115,7 +115,7 @@ bool CMachine::WriteForAction(const std::string& name, const Table& table) {
         EndAction();
         return false;
     }
-    written_ = IsRunning();
+    if (IsRunning()) written_ = name;
     return true;
 }
 

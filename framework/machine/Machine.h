@@ -96,7 +96,8 @@ protected:
     // Writes a table for the action, which then has something to transmit. False: nothing was written, and if the write
     // failed the action has been ended.
     bool WriteForAction(const std::string& name, const Table& table);
-    bool HasWritten() const { return written_; }
+    bool HasWritten() const { return written_.has_value(); }
+    bool HasWrittenLast(const std::string& name) const { return written_ == name; }
     // Has the variable transmitted if the action wrote it and an ECU is there to receive it; otherwise ends the action.
     void RequestTransmission(const std::string& variable);
     // A failed request ends the action.
@@ -112,7 +113,7 @@ private:
     MachineIndex index_;
     std::optional<ActionKind> running_;
     std::string actionName_;
-    bool written_ = false;
+    std::optional<std::string> written_;  // the table that the running action wrote last
     std::vector<CDialog*> modalDialogs_;  // more than one after a take-over
     std::shared_ptr<CDialog> modelessDialog_;
 };

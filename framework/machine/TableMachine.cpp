@@ -33,9 +33,14 @@ void CTableMachine::RunDeferredChecks() {
     checks_.RunDeferred([this] { CheckIfOpen(); });
 }
 
+void CTableMachine::DeferChecks() {
+    // The reset may have come already, and no other would make up for a deferred check.
+    if (IsRunning()) checks_.Defer();
+}
+
 bool CTableMachine::BeginEditing(ActionKind kind, const std::string& action) {
     if (!BeginAction(kind, action)) return false;
-    checks_.Defer();
+    DeferChecks();
     return true;
 }
 

@@ -30,6 +30,8 @@ protected:
     // For a change that is not made up for when the action is reset.
     void CheckUnlessDeferred();
 
+    // Until the action has written the table or is reset.
+    void DeferChecks();
     // BeginAction, with checks deferred from here on.
     bool BeginEditing(ActionKind kind, const std::string& action);
     // What follows a dialog's OK: the write, then the transmission or the end of the action.
