@@ -1,3 +1,10 @@
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "bench/OpeningBench.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    tarvic::standin::RegisterOpeningBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+}

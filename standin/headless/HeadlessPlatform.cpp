@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
+#include <list>
 #include <stdexcept>
 
 #include "standin/headless/HeadlessWindow.h"
@@ -21,17 +22,23 @@ public:
         return *current;
     }
 
-    std::vector<std::shared_ptr<CFormDriver>> Windows() const override {
+    std::vector<std::shared_ptr<CFormDriver>> Windows() override {
+        Prune();
         std::vector<std::shared_ptr<CFormDriver>> showing;
-        for (const auto& window : modeless) {
+        for (const auto& entry : modeless) {
+            const auto window = entry.lock();
             if (window->IsOpen() && window->Look(kWholeWindow)->visible) showing.push_back(window);
         }
         return showing;
     }
 
+    void Prune() {
+        modeless.remove_if([](const auto& entry) { return entry.expired(); });
+    }
+
     static inline CHeadlessDesktop* current = nullptr;
     CUser& user;
-    std::vector<std::shared_ptr<CHeadlessWindow>> modeless;
+    std::list<std::weak_ptr<CHeadlessWindow>> modeless;  // each is held by its dialog, and holds it while it is open
 };
 
 CUser& User() { return CHeadlessDesktop::Current().user; }
@@ -82,9 +89,8 @@ void CHeadlessPlatform::RunModal(CDialog& dialog) {
 bool CHeadlessPlatform::CreateModeless(std::shared_ptr<CDialog> dialog) {
     const auto window = std::make_shared<CHeadlessWindow>(*this, resources_, User(), *dialog, dialog);
     if (!window->Create()) return false;
-    auto& modeless = CHeadlessDesktop::Current().modeless;
-    std::erase_if(modeless, [](const auto& earlier) { return !earlier->IsOpen(); });
-    modeless.push_back(window);
+    CHeadlessDesktop::Current().Prune();
+    CHeadlessDesktop::Current().modeless.push_back(window);
     return true;
 }
 

@@ -27,7 +27,7 @@ public:
     virtual ~CDesktop() = default;
 
     // The modeless windows that are showing.
-    virtual std::vector<std::shared_ptr<CFormDriver>> Windows() const = 0;
+    virtual std::vector<std::shared_ptr<CFormDriver>> Windows() = 0;
 };
 
 std::unique_ptr<CDesktop> MakeDesktop(CUser& user);

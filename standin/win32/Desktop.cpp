@@ -44,7 +44,7 @@ public:
         hook_.reset(SetWindowsHookExW(WH_CALLWNDPROCRET, Hook, nullptr, GetCurrentThreadId()));
     }
 
-    std::vector<std::shared_ptr<CFormDriver>> Windows() const override {
+    std::vector<std::shared_ptr<CFormDriver>> Windows() override {
         std::vector<std::shared_ptr<CFormDriver>> showing;
         for (const HWND window : modeless_) {
             if (IsWindowVisible(window)) showing.push_back(std::make_shared<CWindowDriver>(window));
