@@ -63,6 +63,7 @@ std::string CVariableCombo::FillScaleCombo(NameList candidates, VariableId curre
         entries.push_back(Label(name));
     }
     locked_ = false;
+    entry_ = selection;
     candidates_ = std::move(candidates);
     combo_.Fill(entries, selection);
     return currentName;
@@ -79,7 +80,7 @@ std::wstring CVariableCombo::Label(const std::string& name) {
 }
 
 void CVariableCombo::OnChosen(int index) {
-    if (locked_) return;
+    if (locked_ || (std::exchange(entry_, index) == index && rules_.ignoresSameEntry)) return;
     const std::string name = index > 0 ? GetNameAt(candidates_, static_cast<size_t>(index - 1)) : "";
     const bool asksForText = index == 0 && rules_.looksUpNoneText;
     const auto id = host_.VariableIdByName(asksForText ? host_.Ui().LoadResStringA(rules_.noneText) : name);

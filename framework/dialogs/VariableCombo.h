@@ -20,7 +20,8 @@ struct VariableRules {
     bool fullRights = false;
     StringId noneText = 0;  // the first entry, which stands for no variable
     LabelForm labelForm = LabelForm::Plain;
-    bool looksUpNoneText = true;  // picking the first entry asks the host for a variable of its text, else for ""
+    bool looksUpNoneText = true;    // picking the first entry asks the host for a variable of its text, else for ""
+    bool ignoresSameEntry = false;  // picking the selected entry again is no pick
 };
 
 // The plain values among `names` that can be an input and that the rules offer, in the same order.
@@ -57,6 +58,7 @@ private:
     VariableRules rules_;
     OnPicked onPicked_;
     NameList candidates_;
+    int entry_ = 0;
     bool locked_ = false;
 };
 

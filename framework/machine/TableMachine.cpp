@@ -1,5 +1,7 @@
 #include "machine/TableMachine.h"
 
+#include <utility>
+
 namespace tarvic {
 
 void CTableMachine::OnValueChanged(const std::string& variable) {
@@ -42,6 +44,30 @@ bool CTableMachine::BeginEditing(ActionKind kind, const std::string& action) {
     if (!BeginAction(kind, action)) return false;
     DeferChecks();
     return true;
+}
+
+std::optional<Table> CTableMachine::AdmitEditing(size_t words, StringId notReceived,
+                                                 const std::optional<Subject>& subject) {
+    const bool outdated = IsReadable(state_) && !config_.words.HasWords(words);
+    if (!AdmitSetting(outdated ? ConfigState::FormatUnknown : state_, notReceived, subject)) return std::nullopt;
+    return config_.words;
+}
+
+std::optional<CTableMachine::ScaleSetting> CTableMachine::PrepareScaleSetting(const std::string& action,
+                                                                              const NameList& maps, size_t words,
+                                                                              StringId notReceived) {
+    if (!BeginAction(ActionKind::Scales, action)) return std::nullopt;
+    const auto name = host_.GetFunctionVariableName(action);
+    const auto map = name ? FindNameIndex(maps, *name) : std::nullopt;
+    if (!map || !CanWrite()) {
+        EndAction();
+        return std::nullopt;
+    }
+    DeferChecks();
+    auto table = AdmitEditing(words, notReceived, Subject{*name});
+    if (!table) return std::nullopt;
+    const std::wstring label = Ui().Widen(host_.GetVariableLabel(*name).value_or(""));
+    return ScaleSetting{*map, std::move(*table), Title(label)};
 }
 
 void CTableMachine::Commit(const Table& edited, bool evenIfUnchanged) {

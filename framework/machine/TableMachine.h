@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "machine/CheckSchedule.h"
@@ -34,6 +36,20 @@ protected:
     void DeferChecks();
     // BeginAction, with checks deferred from here on.
     bool BeginEditing(ActionKind kind, const std::string& action);
+    // The copy of the table that a dialog is to edit. Nothing when the action has been refused: the table has not been
+    // received, its format is unknown, or it has changed to another length than `words` since it was checked.
+    std::optional<Table> AdmitEditing(size_t words, StringId notReceived, const std::optional<Subject>& subject = {});
+
+    struct ScaleSetting {
+        size_t map;
+        Table table;
+        std::wstring title;
+    };
+    // Starts an action on the scale inputs of whichever of `maps` its host function works on, up to the point where the
+    // dialog opens. Nothing when the action has been ended.
+    std::optional<ScaleSetting> PrepareScaleSetting(const std::string& action, const NameList& maps, size_t words,
+                                                    StringId notReceived);
+
     // What follows a dialog's OK: the write, then the transmission or the end of the action.
     void Commit(const Table& edited, bool evenIfUnchanged = false);
     // Runs a dialog that offers its table as Edited(), and commits it on OK.

@@ -13,6 +13,8 @@ std::map<std::string, Sample>& Registry() {
 
 // Takes out the record that begins like `key`, and puts `record` in its place or at the end.
 void ReplaceRecord(Words& table, std::ptrdiff_t recordWords, const Words& key, const Words& record) {
+    // The table may have been damaged on purpose.
+    table.resize(1 + std::max<std::ptrdiff_t>(std::ssize(table) - 1, 0) / recordWords * recordWords);
     Words body(table.begin() + 1, table.end());
     auto place = body.begin();
     while (place != body.end() && !std::equal(key.begin(), key.end(), place)) place += recordWords;
