@@ -5,55 +5,117 @@ source scripts/common.sh
 
 usage() {
     cat <<'END'
-usage: ./test.sh [STEP...] [--gtest_... | --benchmark_...]
+usage: ./test.sh [STEP...] [OPTION...]
 
   native    all tests that need no screen, on Linux under the sanitizers
-  win64     the tests through the 64-bit libraries and their real windows, under Wine
+  win64     the tests through the 64-bit libraries and their real windows, under Wine with heap checking
   win32     the same through the shipped 32-bit libraries
-  bench     the benchmarks, optimised
   pictures  win64, leaving a picture of each dialog in build/pictures
+  bench     the benchmarks, optimised
+  fuzz      libFuzzer on damaged tables and random events, for 20 minutes
+  tidy      clang-tidy on the portable code
 
-Without a step: native win64 win32. TARVIC_ONLY="VlyLim VlyPmf" builds and tests those plug-ins only.
+Without a step: native win64 win32. Options go to the step's program: --gtest_filter=Rsw.*, -max_total_time=60.
+TARVIC_ONLY="VlyLim VlyPmf" builds and tests those plug-ins only.
 END
 }
 
-suite() {
-    local preset=$1 program=build/$1/bin/tests
-    build "$preset" || exit
-    if [[ $preset == win* ]]; then
-        program+=.exe
-        [[ -n ${wine_started:-} ]] || start_screen
-    fi
-    choose_runner "$preset"
-    say "Testing $preset"
-    timeout --kill-after=10 600 "${runner[@]}" "$program" --gtest_brief=1 "${options[@]}"
+passed=0 failed=0
+
+# Shows a GoogleTest log and adds up its results. A run that has died or timed out counts as one failure.
+tally() {
+    local log=$1 status=$2 good bad
+    tr -d '\r' <"$log" | grep -v -e '^Note: ' -e '^\[  PASSED  \]' || true
+    good=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log")
+    bad=$(grep -c '^\[  FAILED  \].* ms)' "$log" || true)
+    ((status == 0 || bad > 0)) || bad=1
+    passed=$((passed + ${good:-0})) failed=$((failed + bad))
 }
 
-pictures() {
+limited() { timeout --kill-after=10 900 "$@"; }
+
+step_native() {
+    build native
+    say "Testing native"
+    local shards shard status jobs=()
+    shards=$(nproc)
+    for ((shard = 0; shard < shards; shard++)); do
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+            limited build/native/bin/tests --gtest_brief=1 "${options[@]}" >"build/native/shard-$shard.log" 2>&1 &
+        jobs+=($!)
+    done
+    for shard in "${!jobs[@]}"; do
+        wait "${jobs[shard]}" && status=0 || status=$?
+        tally "build/native/shard-$shard.log" $status
+    done
+}
+
+under_wine() {
+    local preset=$1 log=build/$1/tests.log status=0
+    build "$preset"
+    [[ -n ${wine_started:-} ]] || start_screen
+    choose_runner "$preset"
+    say "Testing $preset"
+    # With its heap channel on, Wine checks each block's bounds when it is freed, and says so when they are broken.
+    WINEDEBUG=-all,err+heap,warn+heap limited "${runner[@]}" "build/$preset/bin/tests.exe" --gtest_brief=1 "${options[@]}" \
+        >"$log" 2>&1 || status=$?
+    ! grep -q ':heap:' "$log" || status=1
+    tally "$log" $status
+}
+
+step_win64() {
+    under_wine win64
+    say "Checking the samples in a host on another C runtime"
+    if limited "${runner[@]}" build/win64/bin/standin-ucrt.exe --check >build/win64/ucrt.log 2>&1; then
+        tail -n 1 build/win64/ucrt.log
+    else
+        cat build/win64/ucrt.log
+        failed=$((failed + 1))
+    fi
+}
+
+step_win32() { under_wine win32; }
+
+step_pictures() {
     need imagemagick
     mkdir -p build/pictures
-    TARVIC_PICTURES=$PWD/build/pictures suite win64 || local failed=1
+    TARVIC_PICTURES=$PWD/build/pictures under_wine win64
     for bitmap in build/pictures/*.bmp; do
         convert "$bitmap" -alpha off -strip "${bitmap%.bmp}.png" && rm "$bitmap"
     done
-    return "${failed:-0}"
+}
+
+step_bench() {
+    build bench
+    build/bench/bin/bench "${options[@]}"
+}
+
+# What it finds is left in build/fuzz. Once mended, it goes into tests/fuzz/found, which the native tests replay.
+step_fuzz() {
+    build fuzz
+    mkdir -p build/fuzz/corpus
+    build/fuzz/bin/fuzz -max_total_time=1200 -max_len=600 -len_control=0 -timeout=60 -artifact_prefix=build/fuzz/ \
+        "${options[@]}" build/fuzz/corpus
+}
+
+step_tidy() {
+    need clang-tidy
+    need_for fuzz
+    cmake --preset fuzz >/dev/null
+    find framework plugins -name '*.cpp' -not -path '*/win32/*' -print0 |
+        xargs -0 -P "$(nproc)" -n 1 clang-tidy -p build/fuzz --quiet 2> >(grep -v 'warnings generated' >&2)
 }
 
 steps=() options=()
 for argument; do
     case $argument in
-        native | win64 | win32 | bench | pictures) steps+=("$argument") ;;
-        --gtest_* | --benchmark_*) options+=("$argument") ;;
         -h | --help) usage && exit ;;
-        *) usage >&2 && exit 2 ;;
+        -*) options+=("$argument") ;;
+        *) [[ $(type -t "step_$argument") == function ]] && steps+=("$argument") || { usage >&2 && exit 2; } ;;
     esac
 done
 ((${#steps[@]})) || steps=(native win64 win32)
 
-for step in "${steps[@]}"; do
-    case $step in
-        bench) build bench && build/bench/bin/bench "${options[@]}" ;;
-        pictures) pictures ;;
-        *) suite "$step" ;;
-    esac
-done
+for step in "${steps[@]}"; do "step_$step"; done
+((passed + failed == 0)) || echo "$passed passed, $failed failed"
+((failed == 0))
