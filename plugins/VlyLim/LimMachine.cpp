@@ -1,0 +1,126 @@
+#include "VlyLim/LimMachine.h"
+
+#include "VlyLim/dialogs/OrnCalLimDialog.h"
+#include "VlyLim/resource.h"
+#include "dialogs/OrnCalMapDialog.h"
+
+namespace tarvic::lim {
+namespace {
+
+enum DescriptorInt : size_t { kTable = 1, kFirstMap, kRequiredVariable = 6, kAllowedTargets, kDescriptorInts };
+
+constexpr ReportForm kReport{.layout = IDD_REPORT, .list = IDC_REPORT_LIST, .title = IDS_REPORT_TITLE};
+constexpr MapDialogForm kMapDialog{.layout = IDD_MAP, .vertical = IDC_MAP_VERTICAL, .horizontal = IDC_MAP_HORIZONTAL};
+
+ScaleInput ScaleInputOf(size_t map, Axis axis) {
+    for (const MapInput& input : kMapInputs) {
+        if (input.map == map && input.axis == axis) return ScaleInput::Stored(input.word);
+    }
+    return ScaleInput::Absent();
+}
+
+}  // namespace
+
+CLimMachine::CLimMachine(const MachineSite& site) : CTableMachine(site, kReport) {}
+
+// --- Opening
+
+void CLimMachine::Reset() {
+    CTableMachine::Reset();
+    previous_.reset();
+}
+
+bool CLimMachine::ReadUserLists() {
+    const bool fullRights = HasAccessLevel(host_, kFullRightsLevel);
+    UserLists lists;
+    const bool complete = lists.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+    rules_ = VariableRules::Standard(lists, fullRights, IDS_NO_DATA);
+    return complete;
+}
+
+bool CLimMachine::ReadConfiguration(const std::string& descriptor) {
+    const auto ints = ReadDescriptor(host_, descriptor, kDescriptorInts);
+    if (!ints) return false;
+    allowedTargets_ = LowHalf(static_cast<uint32_t>((*ints)[kAllowedTargets]));
+    if (allowedTargets_ == 0 || allowedTargets_ > kBothTargets) return false;
+    if (!host_.GetVariableName((*ints)[kRequiredVariable]) || !config_.Open(host_, (*ints)[kTable])) return false;
+    for (size_t map = 0; map < kMapCount; ++map) {
+        if (!ResolveName(host_, (*ints)[kFirstMap + map], maps_[map])) return false;
+    }
+    return true;
+}
+
+// --- The check
+
+void CLimMachine::CheckConfiguration() {
+    if (!host_.IsKnown(config_.name)) {
+        SetReport({});
+    } else if (const auto table = ConvertTableFormat()) {
+        CheckContents(*table);
+    } else {
+        state_ = ConfigState::FormatUnknown;
+        SetReport(Ui().LoadResString(IDS_UNKNOWN_CONFIGURATION));
+    }
+}
+
+// The table in the present format, if it can be had. A document that has held such a table shows that its ECU takes
+// that format: an older table that arrives later is converted, and any other is turned away.
+std::optional<Table> CLimMachine::ConvertTableFormat() {
+    if (config_.words.HasWords(LimiterTable::kWords)) {
+        previous_ = config_.words;
+        return previous_;
+    }
+    if (!previous_ || IsLive()) return std::nullopt;
+
+    const Table replacement = FromOlderFormat(config_.words).value_or(*previous_);
+    previous_ = replacement;
+    ReplaceConfigTable(replacement);
+    return replacement;
+}
+
+void CLimMachine::CheckContents(const Table& table) {
+    const auto isKnownVariable = [this](VariableId id) { return host_.GetVariableName(id).has_value(); };
+    const Findings findings = CheckLimiterTable(table, allowedTargets_, isKnownVariable);
+    if (!IsOpen()) return;
+    state_ = findings.State();
+    if (findings.IsClean()) {
+        MarkUsable(host_, config_.name);
+        SetMapInputs(table);
+    } else {
+        MarkIfFaulty(host_, config_.name, state_);
+    }
+    SetReport(findings.Text(Ui()));
+}
+
+void CLimMachine::SetMapInputs(const Table& table) {
+    for (const MapInput& input : kMapInputs) {
+        if (!IsOpen()) return;
+        // The host takes the two words as they are stored, also those of no input.
+        const VariableId id = table.StoredId(input.word);
+        if (input.axis == Axis::Vertical) {
+            host_.SetMapVerticalInput(maps_[input.map], id);
+        } else {
+            host_.SetMapHorizontalInput(maps_[input.map], id);
+        }
+    }
+}
+
+// --- The two actions. Both dialogs put a wrong header right.
+
+void CLimMachine::BeginSetting(const std::string& action) {
+    if (!BeginEditing(ActionKind::Setting, action)) return;
+    auto table = AdmitEditing(LimiterTable::kWords, IDS_NOT_RECEIVED);
+    if (!table) return;
+    table->SetHeader(LimiterTable::kHeader);
+    Edit(COrnCalLimDialog(Ui(), Title(IDS_SETTING_TITLE), *table, allowedTargets_));
+}
+
+void CLimMachine::BeginMapEdit(const std::string& action) {
+    auto setting = PrepareScaleSetting(action, maps_, LimiterTable::kWords, IDS_NOT_RECEIVED);
+    if (!setting) return;
+    setting->table.SetHeader(LimiterTable::kHeader);
+    Edit(COrnCalMapDialog(host_, kMapDialog, setting->title, rules_, setting->table,
+                          ScaleInputOf(setting->map, Axis::Vertical), ScaleInputOf(setting->map, Axis::Horizontal)));
+}
+
+}  // namespace tarvic::lim
