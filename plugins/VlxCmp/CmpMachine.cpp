@@ -1,0 +1,114 @@
+#include "VlxCmp/CmpMachine.h"
+
+#include <utility>
+#include <vector>
+
+#include "VlxCmp/CommandConfigTable.h"
+#include "VlxCmp/resource.h"
+#include "dialogs/OrnCalMapDialog.h"
+
+namespace tarvic::cmp {
+namespace {
+
+using enum CommandConfigTable::Word;
+
+constexpr size_t kDescriptorHead = 1;
+enum CommandInt : size_t { kTable, kPilotMap, kCommandInts };
+
+constexpr ReportForm kReport{
+    .layout = IDD_REPORT, .list = IDC_REPORT_LIST, .title = IDS_REPORT_TITLE, .kind = ReportForm::Kind::Items};
+constexpr MapDialogForm kMapDialog{.layout = IDD_MAP, .vertical = IDC_MAP_VERTICAL, .horizontal = IDC_MAP_HORIZONTAL};
+
+std::string StateVariableName(const std::string& table) { return "ETAT_" + table; }
+
+// The state is that of the last check, and the table may have been read again since.
+bool IsUsable(const Command& command) {
+    return command.state == ConfigState::Usable && command.config.words.HasWords(kWords);
+}
+
+VariableId InputOf(const Command& command, size_t word) {
+    return IsUsable(command) ? command.config.words.Id(word) : kNoVariable;
+}
+
+}  // namespace
+
+CCmpMachine::CCmpMachine(const MachineSite& site) : CItemMachine(site, kReport, LabelForm::Plain) {}
+
+// --- Opening
+
+bool CCmpMachine::ReadUserLists() {
+    fullRights_ = HasAccessLevel(host_, kFullRightsLevel);
+    return lists_.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+}
+
+bool CCmpMachine::ReadConfiguration(const std::string& descriptor) {
+    const auto list = ReadListDescriptor(host_, descriptor, kDescriptorHead, kCommandInts);
+    if (!list) return false;
+    std::vector<Command> commands;
+    for (const Ints& ids : list->items) {
+        auto command = ReadCommand(ids);
+        if (!command) return false;
+        commands.push_back(std::move(*command));
+    }
+    SetItems(std::move(commands));
+    return true;
+}
+
+std::optional<Command> CCmpMachine::ReadCommand(const Ints& ids) {
+    Command command;
+    if (!command.config.Open(host_, ids[kTable])) return std::nullopt;
+    command.stateVariable = StateVariableName(command.config.name);
+    if (!host_.VariableExists(command.stateVariable)) return std::nullopt;
+    if (!ResolveName(host_, ids[kPilotMap], command.pilotMap)) return std::nullopt;
+    return command;
+}
+
+// --- The check
+
+void CCmpMachine::CheckItem(Command& command) {
+    Findings findings;
+    if (host_.IsKnown(command.config.name)) {
+        findings = CheckCommandTable(host_, Table(command.config.words));
+        command.state = findings.State();
+        if (findings.IsClean() && IsListed(command)) MarkUsable(host_, command.config.name);
+    }
+    if (IsListed(command)) MarkIfFaulty(host_, command.config.name, command.state);
+    ApplyPilotMapScales(command);
+    WriteCommandState(command);
+    if (IsListed(command)) SetItemReport(command.index, findings.Text(Ui()));
+}
+
+void CCmpMachine::ApplyPilotMapScales(const Command& command) {
+    if (IsListed(command) && IsUsable(command)) host_.RefreshVariable39(command.pilotMap);
+    if (IsListed(command)) host_.SetMapVerticalInput(command.pilotMap, InputOf(command, kVerticalInput));
+    if (IsListed(command)) host_.SetMapHorizontalInput(command.pilotMap, InputOf(command, kHorizontalInput));
+}
+
+void CCmpMachine::WriteCommandState(const Command& command) {
+    const StringId text = IsUsable(command) ? ActivationText(command.config.words) : IDS_STATE_ERROR;
+    if (IsListed(command)) host_.WriteVariableText(command.stateVariable, Ui().LoadResStringA(text) + '\n');
+}
+
+// --- Choosing the inputs of a pilot map
+
+void CCmpMachine::BeginCommandEdit(const std::string& action) {
+    if (!BeginAction(ActionKind::Setting, action)) return;
+    const auto pilotMap = FindActionVariable(host_, action);
+    const ItemPtr command = pilotMap ? Find(*pilotMap, &Command::pilotMap) : nullptr;
+    if (SelectItem(command) && AdmitItem(*command, IDS_NOT_RECEIVED)) OpenScaleDialog(command);
+}
+
+void CCmpMachine::OpenScaleDialog(const ItemPtr& command) {
+    const std::wstring title = Title(LabelOr(command->config.name, IDS_SETTING_TITLE));
+    Table table = command->config.words;
+    if (!table.HasWords(kWords)) {
+        Refuse(IDS_FORMAT_UNKNOWN, Subject{command->config.name});
+        return;
+    }
+    table.SetHeader(CommandConfigTable::kHeader);
+    Edit(command,
+         COrnCalMapDialog(host_, kMapDialog, title, VariableRules::Standard(lists_, fullRights_, IDS_NO_DATA),
+                          std::move(table), ScaleInput::Stored(kVerticalInput), ScaleInput::Stored(kHorizontalInput)));
+}
+
+}  // namespace tarvic::cmp
