@@ -1,0 +1,463 @@
+#include <climits>
+
+#include "standin/samples/VlxApr.h"
+#include "tests/support/PluginTest.h"
+
+namespace tarvic::standin::apr {
+namespace {
+
+enum Control { kStart = 1127, kContinue, kStateText = 1131 };
+enum State { kOff, kWaiting, kActive, kRecording };
+
+constexpr const char* kImpossible = "SELF LEARNING IMPOSSIBLE";
+constexpr const char* kStopped = "SELF LEARNING STOPPED";
+constexpr const char* kBadTimeMap = "Unknown injection time map configuration";
+constexpr const char* kBadQualityMap = "Unknown injection self learning quality map configuration";
+
+const std::string kWriteStop = Logged("40032", kCommand, "=0");
+const std::string kWriteLearn = Logged("40032", kCommand, "=1");
+const std::string kSendCommand = LoggedSend(kCommand);
+
+// One row of two cells, too small for any propagation.
+Words SmallMap(uint16_t first, uint16_t second, const Words& loads = {400, 800}) {
+    return MapWords({3000}, loads, [=](size_t, size_t column) { return column == 0 ? first : second; });
+}
+
+// A perfect measurement on the small map, which asks for a quarter more fuel.
+Words RecordAt(uint16_t load) { return Sized({3000, 3000, load, load, 3000, load, 0x8000 - 512}); }
+
+class Apr : public PluginTest {
+protected:
+    Apr() : PluginTest("VlxApr") {}
+
+    // The learning dialog, which has to be the only one.
+    CForm Dialog() {
+        auto windows = user.Windows();
+        std::erase_if(windows, [](const CForm& window) { return !window.Has(kStart); });
+        EXPECT_EQ(windows.size(), 1);
+        return windows.at(0);
+    }
+
+    // With the dialog open on small maps, and an ECU that does nothing of its own.
+    CEcu& Begin(const Words& qualities = SmallMap(0, 0)) {
+        CEcu& ecu = Install(kLiveMachine);
+        ecu.Wirings().front().onSent = nullptr;
+        ecu[kTimeMap].value = SmallMap(2000, 4000);
+        ecu[kQualityMap].value = qualities;
+        ecu.Open();
+        ecu.Start(kSetting);
+        host.log.clear();
+        return ecu;
+    }
+
+    CEcu& Learn() {
+        CEcu& ecu = Begin();
+        Dialog().Click(kContinue);
+        host.log.clear();
+        return ecu;
+    }
+
+    NameList Outcome() { return host.TakeCalls(kOutcome); }
+    NameList Ends() { return host.TakeCalls({0x30003}); }
+};
+
+// --- The document
+
+TEST_F(Apr, OpeningReadsEverythingStopsTheEcuAndSwitchesTheItemsOn) {
+    CEcu& ecu = Install(kLiveMachine);
+    const auto read = [](const char* variable) { return Logged("40030", variable); };
+
+    ecu.Open();
+
+    EXPECT_THAT(host.TakeCalls({0x40030, 0x40032, 0x40050, 0x40006, 0x31005, 0x30005, 0x40014}),
+                ElementsAre(read(kDescriptor), read(kSensorTable), read(kCommand), read(kState), read(kRecord),
+                            read(kTimeMap), read(kQualityMap), read(kDefinitions), kWriteStop, kSendCommand,
+                            Logged("40006", kRecord, "=0"), Logged("31005", kSetting, "=1"),
+                            Logged("30005", kPages, "=1"), Logged("40014", kQualityMap, "=1"), read(kCommand)));
+    EXPECT_TRUE(ecu.Save());
+}
+
+TEST_F(Apr, UnreadableConfigurationMakesTheDocumentUnusable) {
+    const std::function<void(CEcu&)> breakages[] = {
+        [](CEcu& ecu) { ecu[kDescriptor].value = SizedInts(Ints(8, ecu.Id(kSensorTable))); },
+        [](CEcu& ecu) { ecu.Remove(kState); },
+        [](CEcu& ecu) { ecu[kDefinitions].Text() = "FNC = SET_LEARNING"; },
+    };
+    for (const auto& breakage : breakages) {
+        CEcu& ecu = Install();
+        breakage(ecu);
+        ecu.Open();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("self learning configuration aborted")));
+        EXPECT_THAT(Outcome(), ElementsAre(LoggedEnd(kDescriptor)));
+        EXPECT_FALSE(ecu.Save());
+    }
+}
+
+TEST_F(Apr, CheckReportsUnsoundMaps) {
+    const auto steppedBackwards = MapWords(
+        {3000}, {800, 400}, [](size_t, size_t) { return 1; }, /*modes=*/15);
+    const struct {
+        Words times, qualities;
+        NameList report;
+    } cases[] = {
+        {steppedBackwards, SmallMap(0, 0), {kImpossible, kBadTimeMap}},
+        {SmallMap(1, 1), SmallMap(0, 5001), {kImpossible, kBadQualityMap}},
+        {Sized({1, 2}), SmallMap(0, 0, {400, 400}), {kImpossible, kBadTimeMap, kBadQualityMap}},
+        {SmallMap(1, 1), SmallMap(5000, 0, {1, 2, 3}), {}},
+    };
+    CEcu& ecu = Open();
+    for (const auto& [times, qualities, report] : cases) {
+        ecu.Set(kTimeMap, times);
+        ecu.Set(kQualityMap, qualities);
+        EXPECT_EQ(user.ReportLines(), report);
+        EXPECT_EQ(ecu.Save(), report.empty());
+        EXPECT_FALSE(ecu[kRecord].IsMarkedFaulty());
+    }
+}
+
+TEST_F(Apr, UnknownRecordFormatSwitchesTheFunctionOff) {
+    CEcu& ecu = Install(kLiveMachine);
+    ecu[kRecord].value = Sized(Words(8));
+    ecu.Open();
+
+    EXPECT_THAT(user.ReportLines(), ElementsAre(kImpossible, "KARTO MAJOR ERROR", testing::_,
+                                                "Self learning data configuration not known by the ECU"));
+    EXPECT_TRUE(ecu[kRecord].IsMarkedFaulty());
+    EXPECT_FALSE(ecu.fncItems[kSetting]);
+    EXPECT_FALSE(ecu.Save());
+    ecu.Start(kSetting);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("Command format unknown")));
+}
+
+TEST_F(Apr, ItemsNeedTheirOwnSensorAndThoseOfTheRecordsBefore) {
+    const char* const chain = "CN0=LAMBDA_0 FNC=SET_LEARNING CN0=PRS_OIL_0 SUP=\"Learning pages\"";
+    const struct {
+        const char* definitions;
+        const char* unused;
+        uint32_t sensorList;
+        bool function, pages;
+    } cases[] = {
+        {chain, kThrottle, kReceived, true, true},
+        {chain, kOilPressure, kReceived, true, false},
+        {chain, kLambda, kReceived, false, false},
+        {chain, kThrottle, kProvisional, false, false},
+        {"CN0=LAMBDA_0 SUP=\"Learning pages\"", kThrottle, kReceived, true, false},
+    };
+    for (const auto& [definitions, unused, sensorList, function, pages] : cases) {
+        CEcu& ecu = Install();
+        ecu[kDefinitions].Text() = definitions;
+        ecu.Open();
+        SetSensor(ecu, unused, kUnusedSensor);
+        ecu[kSensorTable].attributes = sensorList;
+        ecu.Notify(kSensorTable);
+        EXPECT_EQ(ecu.fncItems[kSetting], function);
+        EXPECT_EQ(ecu.supItems[kPages], pages);
+    }
+}
+
+TEST_F(Apr, EcuIsKeptFromLearningOutsideAnAction) {
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        const NameList stop = index == kDocument ? NameList{kWriteStop} : NameList{kWriteStop, kSendCommand};
+        CEcu& ecu = Open(index);
+        ecu.Set(kState, kActive);
+        EXPECT_EQ(Outcome(), stop);
+        ecu.Set(kCommand, 1);
+        EXPECT_EQ(Outcome(), stop);
+        ecu.Set(kState, kOff);
+        ecu.Set(kRecord, RecordAt(400));
+        EXPECT_THAT(Outcome(), IsEmpty());
+    }
+}
+
+// --- Starting
+
+TEST_F(Apr, ActionNeedsAConnectionAndTheEcusData) {
+    Open(kDocument).Start(kSetting);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine("Machine connection switch off\nAction aborted")));
+    EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+
+    CEcu& ecu = Install(kLiveMachine, Condition::Faulty);
+    ecu[kRecord].attributes = kNotReceived;
+    ecu.Open();
+    ecu.Start(kSetting);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(StartsWith(AboutMachine("The data to be tuned have not been"))));
+    EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+    EXPECT_EQ(user.Windows().size(), 0);
+}
+
+TEST_F(Apr, LearnsTheEnginesTrueMap) {
+    for (const Delivery delivery : {Delivery::Afterwards, Delivery::InsideTheCall}) {
+        host.delivery = delivery;
+        CEcu& ecu = Open(kLiveMachine);
+        const Words guess = ecu[kTimeMap].Table();
+        ecu.Start(kSetting);
+        CForm dialog = Dialog();
+        EXPECT_EQ(dialog.Title(), "Injection time self learning calculation - Bench ECU");
+
+        dialog.Click(kStart);
+        EXPECT_FALSE(dialog.IsEnabled(kStart) || dialog.IsEnabled(kContinue));
+        constexpr int kRecords = 40;
+        for (int phase = 0; phase < 3 * kRecords + 1; ++phase) ecu.Tick(kPhaseMilliseconds);
+        EXPECT_EQ(dialog.Text(kStateText), "  ACTIVE");
+        if (delivery == Delivery::Afterwards) dialog.Inspect("VlxApr");
+        host.log.clear();
+        dialog.Cancel();
+
+        EXPECT_THAT(Outcome(), ElementsAre(LoggedEnd(kSetting), kWriteStop, kSendCommand));
+        EXPECT_FALSE(dialog.IsOpen());
+        const Words truth = TrueTimeMap();
+        int visited = 0;
+        int wereOff = 0;
+        for (size_t word = 9 + truth[1] + truth[2]; word < truth.size(); ++word) {
+            if (ecu[kQualityMap].Table()[word] < 4998) continue;
+            ++visited;
+            wereOff += std::abs(guess[word] - truth[word]) > truth[word] / 50;
+            EXPECT_NEAR(ecu[kTimeMap].Table()[word], truth[word], 0.02 * truth[word]);
+        }
+        EXPECT_EQ(visited, kRecords);
+        EXPECT_GT(wereOff, kRecords / 2);
+        EXPECT_TRUE(ecu.Save());
+    }
+}
+
+TEST_F(Apr, StartAsksBeforeItResetsWhatWasLearned) {
+    CEcu& ecu = Begin(SmallMap(0, 5001));
+    user.WillAnswer(false);
+    Dialog().Click(kStart);
+    EXPECT_THAT(Outcome(), IsEmpty());
+    EXPECT_EQ(user.messages.at(0).question, DefaultAnswer::No);
+    EXPECT_EQ(user.messages.at(0).icon, Icon::Warning);
+
+    Dialog().Click(kStart);
+    EXPECT_EQ(user.TakeMessages(), NameList(2, "This will reset all the previous learning.\nContinue ?"));
+    EXPECT_THAT(Outcome(), ElementsAre(kWriteLearn, kSendCommand, LoggedWrite(kQualityMap, SmallMap(0, 0)),
+                                       LoggedSend(kQualityMap)));
+    EXPECT_FALSE(ecu.Save());
+    Dialog().Cancel();
+    EXPECT_TRUE(ecu.Save()) << "the reset checks the maps again";
+}
+
+TEST_F(Apr, ContinueKeepsTheQualitiesOnTheTimeMapsAxes) {
+    CEcu& ecu = Begin(SmallMap(4999, 30, {300, 900}));
+    Dialog().Click(kContinue);
+    EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(4999, 30));
+}
+
+TEST_F(Apr, OnlyStartCopesWithAQualityMapOfAnotherShape) {
+    const Words otherShape = SmallMap(7, 7, {1, 2, 3});
+    CEcu& ecu = Begin(otherShape);
+    EXPECT_FALSE(Dialog().IsEnabled(kContinue));
+    Dialog().Click(kStart);
+    EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(0, 0));
+
+    Begin().Set(kQualityMap, otherShape);
+    Dialog().Click(kContinue);
+    EXPECT_THAT(Outcome(), ElementsAre(kWriteLearn, kSendCommand, LoggedEnd(kSetting), kWriteStop, kSendCommand));
+
+    Begin(Sized({1, 2}));
+    Dialog().Click(kStart);
+    EXPECT_THAT(Outcome(), ElementsAre(kWriteLearn, kSendCommand, LoggedEnd(kSetting), kWriteStop, kSendCommand));
+}
+
+TEST_F(Apr, OnlyTheEndOfTheDialogsOwnCommandStartsTheLearning) {
+    CEcu& ecu = Begin(SmallMap(10, 10));
+    ecu.Set(kCommand, 1);  // answered with a stop command, whose transmission ends too
+    EXPECT_TRUE(Dialog().IsEnabled(kStart));
+
+    ecu.endsTransmissions = ecu.resetsEndedActions = false;
+    Dialog().Click(kStart);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(StartsWith("This will reset")));
+    Dialog().Cancel();
+    ecu.Send("FEMSETAPR", kCommand);
+    EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(10, 10));
+}
+
+// --- Learning
+
+TEST_F(Apr, EachRecordIsRequestedOnceLearnedAndWrittenBack) {
+    CEcu& ecu = Learn();
+    for (const State state : {kRecording, kRecording, kWaiting, kRecording}) ecu.Set(kState, state);
+    EXPECT_EQ(Outcome(), NameList(2, Logged("40050", kRecord, "=1")));
+
+    ecu.Set(kRecord, RecordAt(400));
+    const std::string readRecord = Logged("40030", kRecord);
+    EXPECT_THAT(host.TakeCalls(),
+                ElementsAre(readRecord, LoggedWrite(kQualityMap, SmallMap(4999, 0)), "10020", LoggedSend(kQualityMap),
+                            LoggedWrite(kTimeMap, SmallMap(2500, 4000)), "10020", LoggedSend(kTimeMap)));
+
+    // The tuner's own edit is built on; an unchanged quality map is not written; nothing is sent to an absent ECU.
+    ecu.Set(kTimeMap, SmallMap(1600, 3000));
+    ecu.Disconnect();
+    ecu.Set(kRecord, RecordAt(400));
+    EXPECT_THAT(Outcome(), ElementsAre(LoggedWrite(kTimeMap, SmallMap(1800, 3000))));
+}
+
+TEST_F(Apr, UnusableRecordTeachesNothing) {
+    CEcu& ecu = Learn();
+    ecu.Set(kRecord, RecordAt(400));
+    host.log.clear();
+
+    ecu.Set(kRecord, Sized({3000, 3000, 400, 400, 3000, 400}));
+    ecu.Set(kRecord, Sized({3000, 3000, 400, 400, 3000, 400, 0, 0}));
+    host.Fail(0x40030, kRecord);
+    ecu.Set(kRecord, RecordAt(400));
+
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("Dll data error")));
+    EXPECT_THAT(Outcome(), IsEmpty());
+    Dialog().Cancel();
+    EXPECT_TRUE(ecu.Save());
+}
+
+TEST_F(Apr, RecordThatArrivesDuringAWriteIsNotLost) {
+    host.delivery = Delivery::InsideTheCall;
+    CEcu& ecu = Learn();
+    host.During(0x40032, kQualityMap, [&] { ecu.Set(kRecord, RecordAt(800)); });
+
+    ecu.Set(kRecord, RecordAt(400));
+
+    EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 5000));
+    EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(4999, 4999));
+}
+
+// --- Ending
+
+TEST_F(Apr, OffStateEndsTheLearningUnlessItIsTheFirstReport) {
+    CEcu& ecu = Learn();
+    ecu.Set(kState, kOff);
+    ecu.Connect();
+    ecu.Set(kState, kOff);
+    EXPECT_THAT(Ends(), IsEmpty());
+
+    ecu.Set(kState, kOff);
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(AboutMachine("Data not received from the ECU\nSelf learning canceled")));
+    EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+}
+
+TEST_F(Apr, ReconnectionWithoutALambdaProbeEndsTheAction) {
+    CEcu& ecu = Learn();
+    SetSensor(ecu, kLambda, kUnusedSensor);
+    ecu.Notify(kSensorTable);
+    EXPECT_THAT(Ends(), IsEmpty());
+    ecu.Connect();
+    EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+}
+
+TEST_F(Apr, MapThatBecomesUnusableStopsTheLearning) {
+    const struct {
+        const char* map;
+        Words words;
+        const char* line;
+    } cases[] = {
+        {kTimeMap, SmallMap(1, 1, {5, 4}), kBadTimeMap},
+        {kQualityMap, Sized({}), kBadQualityMap},
+        {kTimeMap, SmallMap(1, 1, {1, 2, 3}), "Injection time and self learning quality maps not compatible"},
+    };
+    for (const auto& [map, words, line] : cases) {
+        CEcu& ecu = Learn();
+        ecu.resetsEndedActions = false;
+        ecu.Set(map, words);
+        ecu.Set(kRecord, RecordAt(400));
+        EXPECT_THAT(user.ReportLines(), ElementsAre(kStopped, line));
+        EXPECT_THAT(Outcome(), ElementsAre(LoggedEnd(kSetting)));
+    }
+}
+
+TEST_F(Apr, TransmissionErrorNamesItsVariable) {
+    for (const auto& [onError, variable] :
+         {std::pair{"ERRSETAPR", kCommand}, std::pair{"ERQSETAPR", kRecord}, std::pair{"ERTSETAPR", kTimeMap}}) {
+        CEcu& ecu = Learn();
+        ecu[variable].transmissionError = ecu[kState].transmissionError = 7;
+        ecu.Send(onError, kState);
+        ecu.Send(onError, variable);
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(StartsWith(AboutMachine(ecu[variable].label + "\nFinal trans"))));
+        EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+    }
+}
+
+TEST_F(Apr, FailedWriteEndsTheActionAndSwallowsNoLaterNotice) {
+    for (const char* map : {kTimeMap, kQualityMap}) {
+        CEcu& ecu = Learn();
+        host.Fail(0x40032, map);
+        ecu.Set(kRecord, RecordAt(400));
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("Dll data error")));
+        EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+        ecu.Set(map, Sized({}));
+        EXPECT_FALSE(ecu.Save());
+    }
+
+    CEcu& ecu = Begin();
+    host.Fail(0x40032, kCommand);
+    Dialog().Click(kStart);
+    EXPECT_EQ(user.TakeMessages().size(), 2) << "the start, and the stop at the reset";
+    EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+    host.ClearInterceptors();
+    ecu.Set(kCommand, 1);
+    EXPECT_EQ(ecu[kCommand].Number(), 0);
+}
+
+TEST_F(Apr, TakeOverReplacesTheDialog) {
+    CEcu& ecu = Learn();
+    const CForm earlier = Dialog();
+
+    ecu.Start(kSetting);
+
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+    EXPECT_FALSE(earlier.IsOpen());
+    Dialog().Click(kContinue);
+    ecu.Set(kRecord, RecordAt(400));
+    EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 4000));
+}
+
+TEST_F(Apr, DialogSurvivesAResetOrACloseFromInsideItsOwnWork) {
+    const std::function<void(CEcu&)> interruptions[] = {[](CEcu& ecu) { ecu.Reset(kSetting); }, &CEcu::Close};
+    for (const auto& interrupt : interruptions) {
+        CEcu& asking = Begin(SmallMap(10, 10));
+        user.DuringMessage([&] { interrupt(asking); });
+        Dialog().Click(kStart);
+        EXPECT_EQ(user.TakeMessages().size(), 1);
+        EXPECT_THAT(Outcome(), Not(Contains(kWriteLearn)));
+
+        CEcu& writing = Learn();
+        host.During(0x40032, kQualityMap, [&] { interrupt(writing); });
+        writing.Set(kRecord, RecordAt(400));
+        EXPECT_EQ(writing[kTimeMap].Table(), SmallMap(2000, 4000));
+        EXPECT_EQ(user.Windows().size(), 0);
+    }
+}
+
+// --- Displays
+
+TEST_F(Apr, DisplaysStatesAndQualities) {
+    struct Case {
+        int32_t value, flag;
+        const char* text;
+    };
+    const Case states[] = {
+        {0, 0, "     OFF"},      {1, 0, " WAITING"},      {2, 0, "  ACTIVE"},
+        {3, 0, "  RECORD"},      {4, 0, "   ERROR"},      {-1, 0, "   ERROR"},
+        {0x8000, 1, "->STABLE"}, {0x7FFB, 1, "      -5"}, {0x800C, 2, "     +12"},
+    };
+    const Case qualities[] = {
+        {5001, 0, "  ERROR+"},
+        {5000, 0, " 100.000"},
+        {4999, 0, "  98.229"},
+        {4998, 0, "  96.638"},
+        {2500, 0, "  10.807"},
+        {0, 0, "   0.000"},
+        {-1, 0, "  ERROR-"},
+        {0x8000, 1, "+000.000"},
+        {0x8000 + 2499, 1, "+096.638"},
+        {0x8000 + 2500, 1, "+100.000"},
+        {0x8000 + 2501, 1, "  ERROR+"},
+        {0x8000 - 2500, 1, "-100.000"},
+        {0x8000 - 2501, 1, "  ERROR-"},
+        {INT_MIN, 1, "  ERROR-"},
+    };
+    Install();
+    for (const auto& [value, flag, text] : states) EXPECT_EQ(host.Display("STAAPPREN", value, flag), text);
+    for (const auto& [value, flag, text] : qualities) EXPECT_EQ(host.Display("QUALAPP", value, flag), text);
+}
+
+}  // namespace
+}  // namespace tarvic::standin::apr
