@@ -1,0 +1,130 @@
+#include "VlyDep/ChannelDraft.h"
+
+#include <utility>
+
+namespace tarvic::dep {
+
+using enum OvershootChannelRecord::Word;
+
+CChannelDraft::CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std::function<bool()> mayWrite)
+    : host_(host),
+      channel_(std::move(channel)),
+      mayWrite_(std::move(mayWrite)),
+      initialRecord_(channel_->config.words),
+      record_(initialRecord_) {}
+
+void CChannelDraft::RememberPilotMap() { channel_->mapBeforeSetting = savedMap_ = ReadMap(); }
+
+bool CChannelDraft::Repair() {
+    record_.SetHeader(OvershootChannelRecord::kHeader);
+    const ScaleInputs stored = inputs_ = StoredInputs(record_);
+    dataName_ = NameOrDrop(inputs_.data);
+    conditionName_ = NameOrDrop(inputs_.condition);
+    const bool modeRepaired = RepairRecording(record_, inputs_, savedMap_.value_or(Table()));
+    const bool alarmsRepaired = ClampAlarmSettings(record_);
+
+    dataChanged_ = inputs_.data != stored.data;
+    conditionChanged_ = inputs_.condition != stored.condition;
+    RewritePilotMap();
+    savedMap_ = ReadMap();
+
+    // The user's changes count from here.
+    if (!inputs_.HasData()) dataName_.clear();
+    if (!inputs_.HasCondition()) conditionName_.clear();
+    initialInputs_ = mapInputs_ = inputs_;
+    dataChanged_ = conditionChanged_ = mapRewritten_ = false;
+    return modeRepaired || alarmsRepaired || inputs_ != stored;
+}
+
+std::string CChannelDraft::NameOrDrop(VariableId& id) {
+    const auto name = host_.GetVariableName(id);
+    if (!name) id = kNoVariable;
+    return name.value_or("");
+}
+
+// A change is one against the map: going back to the initial input counts once the map has been made for another.
+void CChannelDraft::ChooseData(VariableId id, std::string name) {
+    inputs_.data = id;
+    dataName_ = std::move(name);
+    dataChanged_ = id != mapInputs_.data;
+}
+
+void CChannelDraft::ChooseCondition(VariableId id, std::string name) {
+    inputs_.condition = id;
+    conditionName_ = std::move(name);
+    conditionChanged_ = id != mapInputs_.condition;
+}
+
+std::optional<Table> CChannelDraft::ReadMap() { return host_.ReadVariableTable16(channel_->pilotMap); }
+
+void CChannelDraft::WriteMap(const Table& image) {
+    // What could not be put back on Cancel is not overwritten.
+    if (mayWrite_() && channel_->mapBeforeSetting) host_.WriteVariableTable(channel_->pilotMap, image);
+}
+
+void CChannelDraft::PrepareMapEdit() {
+    if (inputs_ != initialInputs_) {
+        RewritePilotMap();
+    } else if (std::exchange(mapRewritten_, false) && savedMap_) {
+        mapInputs_ = initialInputs_;
+        WriteMap(*savedMap_);
+    }
+}
+
+void CChannelDraft::RewritePilotMap() {
+    const bool hostWantsIt = host_.GetVariableProperty25(channel_->pilotMap).value_or(0) != 0;
+    const auto image = hostWantsIt ? ReadMap() : std::nullopt;
+    if (!image) return;
+    const auto rebuilt = RebuiltMap(*image);
+    if (rebuilt) {
+        mapRewritten_ = true;
+        mapInputs_ = inputs_;
+    }
+    WriteMap(rebuilt.value_or(*image));
+}
+
+// The points of a scale are values of its input, and mean nothing for another.
+std::optional<Table> CChannelDraft::RebuiltMap(const Table& image) {
+    if (dataChanged_) {
+        const uint16_t dataPoint = AxisPoint(dataName_);
+        return BlankPilotMap(image, dataPoint, AxisPoint(conditionName_));
+    }
+    return conditionChanged_ ? NarrowedPilotMap(image, AxisPoint(conditionName_)) : std::nullopt;
+}
+
+uint16_t CChannelDraft::AxisPoint(std::string variable) {
+    if (!host_.VariableExists(variable)) return 0;
+    return static_cast<uint16_t>(host_.GetVariableProperty27(variable).value_or(0));
+}
+
+void CChannelDraft::EditMapInHost() {
+    if (!mayWrite_() || !host_.EditMapWithInputs(channel_->pilotMap, inputs_.data, inputs_.condition)) return;
+    mapInputs_ = inputs_;
+    dataChanged_ = conditionChanged_ = false;
+    if (inputs_ == initialInputs_) savedMap_ = ReadMap();
+}
+
+std::optional<MapKind> CChannelDraft::ReadMapKind() {
+    const auto image = ReadMap();
+    return image ? std::optional(AnalysePilotMap(*image, inputs_.condition)) : std::nullopt;
+}
+
+void CChannelDraft::ResetRecording() {
+    const auto range = host_.VariableExists(dataName_) ? host_.GetVariableRange(dataName_) : std::nullopt;
+    ClearResults(record_, range.value_or(kWordRange));
+    resetFor_ = RecordingKind(record_);
+}
+
+bool CChannelDraft::HasStaleResults() const {
+    return inputs_ != initialInputs_ || (resetFor_ && resetFor_ != RecordingKind(record_));
+}
+
+std::optional<Table> CChannelDraft::ChangedRecord() const {
+    Table record = record_;
+    record.SetId(kData, inputs_.data);
+    record.SetId(kCondition, inputs_.condition);
+    if (record == initialRecord_) return std::nullopt;
+    return record;
+}
+
+}  // namespace tarvic::dep

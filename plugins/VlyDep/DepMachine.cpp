@@ -1,0 +1,198 @@
+#include "VlyDep/DepMachine.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "VlyDep/dialogs/OrnCalDepDialog.h"
+#include "VlyDep/resource.h"
+
+namespace tarvic::dep {
+namespace {
+
+using enum OvershootChannelRecord::Word;
+
+// The descriptor is its size word, then these for each channel.
+enum EntryInt : size_t { kTableId, kPilotMapId, kAllowedAlarms, kEntryInts };
+
+constexpr ReportForm kReport{
+    .layout = IDD_REPORT, .list = IDC_REPORT_LIST, .title = IDS_REPORT_TITLE, .kind = ReportForm::Kind::Items};
+
+}  // namespace
+
+CDepMachine::CDepMachine(const MachineSite& site) : CItemMachine(site, kReport, LabelForm::Plain) {}
+
+// --- The document
+
+bool CDepMachine::ReadUserLists() {
+    const bool fullRights = HasAccessLevel(host_, kFullRightsLevel);
+    UserLists lists;
+    const bool complete = lists.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+    rules_ = VariableRules::Standard(lists, fullRights, IDS_NO_DATA);
+    rules_.looksUpNoneText = false;
+    return complete;
+}
+
+bool CDepMachine::ReadConfiguration(const std::string& descriptor) {
+    const auto list = ReadListDescriptor(host_, descriptor, /*head=*/1, kEntryInts);
+    if (!list) return false;
+    std::vector<Channel> channels;
+    for (const Ints& entry : list->items) {
+        auto channel = ReadChannel(entry);
+        if (!channel) return false;
+        channels.push_back(std::move(*channel));
+    }
+    SetItems(std::move(channels));
+    unconfirmed_.clear();
+    return true;
+}
+
+std::optional<Channel> CDepMachine::ReadChannel(const Ints& entry) {
+    Channel channel;
+    channel.allowedAlarms = static_cast<uint16_t>(entry[kAllowedAlarms]);
+    if ((channel.allowedAlarms & ~kAlarms) || !channel.config.Open(host_, entry[kTableId]) ||
+        !ResolveName(host_, entry[kPilotMapId], channel.pilotMap)) {
+        return std::nullopt;
+    }
+    return channel;
+}
+
+void CDepMachine::OnValueChanged(const std::string& variable) {
+    if (FindByTable(variable)) {
+        CItemMachine::OnValueChanged(variable);
+    } else if (const ItemPtr channel = Find(variable, &Channel::pilotMap); channel && host_.HasChanged(variable)) {
+        CheckOrDefer(channel);
+    }
+}
+
+void CDepMachine::CheckItem(Channel& channel) {
+    const bool known = host_.IsKnown(channel.config.name);
+    const Table record = channel.config.words;
+    const Findings findings = known ? CheckChannelRecord(host_, channel, record) : Findings();
+    if (!IsListed(channel)) return;
+
+    if (known) channel.state = findings.State();
+    SetItemReport(channel.index, findings.Text(Ui()));
+    if (known && findings.IsClean()) {
+        MarkUsable(host_, channel.config.name);
+        ApplyScaleInputs(channel, {record.StoredId(kData), record.StoredId(kCondition)});
+    } else {
+        ApplyScaleInputs(channel, {});
+    }
+    if (IsListed(channel)) MarkIfFaulty(host_, channel.config.name, channel.state);
+}
+
+void CDepMachine::ApplyScaleInputs(const Channel& channel, ScaleInputs inputs) {
+    if (IsListed(channel)) host_.SetMapVerticalInput(channel.pilotMap, inputs.data);
+    if (IsListed(channel)) host_.SetMapHorizontalInput(channel.pilotMap, inputs.condition);
+}
+
+// --- The setting
+
+void CDepMachine::BeginSetting(const std::string& action) {
+    if (!BeginAction(ActionKind::Setting, action)) return;
+    for (const ItemPtr& channel : Items()) channel->checks.Defer();
+    if (PrepareSettingEdit()) OpenSettingDialog();
+}
+
+bool CDepMachine::PrepareSettingEdit() {
+    const auto channels = Items();
+    if (!std::ranges::all_of(channels, [&](const ItemPtr& c) { return AdmitSetting(c->state, IDS_NOT_RECEIVED); })) {
+        return false;
+    }
+    if (std::ranges::all_of(channels, [&](const ItemPtr& c) { return host_.IsKnown(c->pilotMap); })) return true;
+    Refuse(IDS_NOT_RECEIVED);
+    return false;
+}
+
+void CDepMachine::OpenSettingDialog() {
+    // A setting that this one has taken over may have left a map half made.
+    RestorePilotMaps();
+    const std::wstring title = Title(IDS_SETTING_TITLE);
+    // The states may be older than the records: checks are deferred by now.
+    if (!std::ranges::all_of(Items(), [](const ItemPtr& c) { return c->config.words.HasWords(kWords); })) {
+        Refuse(IDS_FORMAT_UNKNOWN);
+        return;
+    }
+    COrnCalDepDialog dialog(*this, title, rules_);
+    if (!RunDialog(dialog)) return;
+    const NameList changed = WriteChangedChannels(dialog.Edited());
+    // No channel is left with the map of a record that could not be written.
+    RestorePilotMaps();
+    if (IsRunning()) RequestTransmissions(changed);
+}
+
+// Answers what the ECU has to be sent: the records written, then the pilot maps that have changed.
+NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts) {
+    std::vector<std::optional<Table>> mapsNow;
+    for (const CChannelDraft& draft : drafts) mapsNow.emplace_back(host_.ReadVariableTable16(draft.Target().pilotMap));
+
+    NameList records;
+    NameList maps;
+    size_t done = 0;
+    for (; done < drafts.size() && WriteRecord(drafts[done], records); ++done) {
+        Channel& channel = drafts[done].Target();
+        if (mapsNow[done] != std::exchange(channel.mapBeforeSetting, std::nullopt)) maps.push_back(channel.pilotMap);
+    }
+    if (done == drafts.size()) {
+        for (const CChannelDraft& draft : drafts) draft.Target().checks.StopDeferring();
+    }
+    records.insert(records.end(), maps.begin(), maps.end());
+    return records;
+}
+
+// True when the document holds the record that the user wants, be it without a write.
+bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
+    const Channel& channel = draft.Target();
+    if (!CanWrite() || !IsListed(channel)) return false;
+    const auto record = draft.ChangedRecord();
+    if (!record || record == channel.config.words) return true;
+    if (!WriteForAction(channel.config.name, *record)) return false;
+    written.push_back(channel.config.name);
+    return true;
+}
+
+void CDepMachine::RestorePilotMaps() {
+    for (const ItemPtr& channel : Items()) {
+        const auto before = std::exchange(channel->mapBeforeSetting, std::nullopt);
+        if (!before || !IsListed(*channel)) continue;
+        const std::optional<Table> now = host_.ReadVariableTable16(channel->pilotMap);
+        // If the reset is what cancelled the setting, it has checked the channel against the map that goes now.
+        if (now != before && IsListed(*channel) && host_.WriteVariableTable(channel->pilotMap, *before)) {
+            CheckOrDefer(channel);
+        }
+    }
+}
+
+void CDepMachine::RunDeferredChecks() {
+    unconfirmed_.clear();
+    for (const ItemPtr& channel : Items()) channel->checks.ForgetDeferred();
+    CheckAll();
+}
+
+// --- The transmissions
+
+void CDepMachine::RequestTransmissions(const NameList& variables) {
+    if (variables.empty() || !IsLive() || !IsConnected() || !IsOpen()) {
+        EndAction();
+        return;
+    }
+    unconfirmed_ = variables;
+    for (const std::string& variable : variables) {
+        if (!CanWrite() || !Transmit(variable)) return;
+    }
+}
+
+bool CDepMachine::AwaitsTransmission(const std::string& variable) const {
+    return FindByTable(variable) || Find(variable, &Channel::pilotMap);
+}
+
+void CDepMachine::EndWrite(const std::string& variable) {
+    if (IsRunning() && std::erase(unconfirmed_, variable) != 0 && unconfirmed_.empty()) EndAction();
+}
+
+void CDepMachine::OnWriteError(const std::string& variable) {
+    if (IsRunning() && AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
+}
+
+}  // namespace tarvic::dep

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "tables/Table.h"
+#include "ui/Controls.h"
+
+namespace tarvic::dep {
+
+// The two alarms' check boxes and the four numbers that go with them.
+class CAlarmFields {
+public:
+    using Numbers = std::array<int32_t, 4>;
+
+    explicit CAlarmFields(CDialog& dialog);
+
+    // A channel that records nothing has no alarms to offer.
+    void Show(const Table& record, bool offered);
+    // Nothing, after a message, when a field holds no unsigned integer.
+    std::optional<Numbers> ReadNumbers();
+    // Stores which alarms are allowed, and the numbers of those. False, after a message, when one is too high.
+    bool Store(const Numbers& numbers, Table& record);
+
+private:
+    uint16_t CheckedAlarms() const;
+    void EnableNumbers();
+
+    CUi& ui_;
+    CButton immediate_;
+    CButton cumulative_;
+    std::array<CEdit, 4> edits_;
+};
+
+}  // namespace tarvic::dep
