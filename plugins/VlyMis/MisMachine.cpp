@@ -1,0 +1,96 @@
+#include "VlyMis/MisMachine.h"
+
+#include "VlyMis/dialogs/OrnCalCboDialog.h"
+#include "VlyMis/dialogs/OrnCalCutDialog.h"
+#include "VlyMis/resource.h"
+#include "host/Variables.h"
+
+namespace tarvic::mis {
+namespace {
+
+constexpr const char* kEngineTable = "TAB_CNFENG";
+constexpr const char* kCoilTable = "TAB_CNFVLM";
+constexpr const char* kCutoff = "PERM_COUDECEL_0";
+
+}  // namespace
+
+// --- Coil loading
+
+void CMisMachine::BeginCoilEdit(const std::string& action) {
+    if (!BeginAction(ActionKind::Setting, action)) return;
+    const auto name = FindActionVariable(host_, action);
+    if (!name) return EndAction();
+    coilMapName_ = *name;
+    LoadCoilTables(*name);
+}
+
+void CMisMachine::LoadCoilTables(const std::string& name) {
+    if (!host_.IsKnown(name) || !host_.IsKnown(kEngineTable)) return Refuse(IDS_NOT_RECEIVED);
+    const auto words = host_.ReadVariableTable16(name);
+    if (!words) return EndAction();
+    const auto map = CheckMapLayout(*words);
+    if (!map) return Refuse(IDS_COIL_MAP_UNKNOWN);
+
+    const auto engine = ReadTableOfSize(kEngineTable, EngineConfiguration::kWords);
+    const auto coil = engine ? ReadTableOfSize(kCoilTable, CoilConfiguration::kWords) : std::nullopt;
+    if (!coil) return Refuse(IDS_ENGINE_TABLE_UNKNOWN);
+    RunCoilDialog(name, *map, PresentLoading(*map, *engine, *coil));
+}
+
+std::optional<Table> CMisMachine::ReadTableOfSize(const std::string& name, size_t words) {
+    Table table = host_.ReadVariableTable16(name).value_or(Words());
+    if (!table.HasWords(words)) return std::nullopt;
+    return table;
+}
+
+// The dialog keeps the name of its own map: an action that takes over may work on another.
+void CMisMachine::RunCoilDialog(const std::string& name, const CalMapImage& map, const CoilLoading& loading) {
+    COrnCalCboDialog dialog(*this, Title(IDS_COIL_TITLE), {name, map.AsTable()}, loading);
+    if (RunDialog(dialog)) TransmitOrEnd(name);
+}
+
+bool CMisMachine::WriteCoilMap(const std::string& name, const Table& map) {
+    return CanWrite() && host_.WriteVariableTable(name, map);
+}
+
+void CMisMachine::EndCoilWrite(const std::string& variable) {
+    if (variable == coilMapName_) EndWrite(variable);
+}
+
+// --- Deceleration cut-off
+
+void CMisMachine::BeginCutoffEdit(const std::string& action) {
+    if (!BeginAction(ActionKind::Setting, action)) return;
+    if (!host_.VariableExists(kCutoff)) return EndAction();
+    LoadCutoff();
+}
+
+void CMisMachine::LoadCutoff() {
+    if (!host_.IsKnown(kCutoff)) return Refuse(IDS_NOT_RECEIVED);
+    const auto value = host_.ReadVariableValue(kCutoff);
+    if (!value) return EndAction();
+    RunCutoffDialog(*value);
+}
+
+void CMisMachine::RunCutoffDialog(int32_t value) {
+    COrnCalCutDialog dialog(Ui(), Title(IDS_CUTOFF_TITLE), value);
+    if (!RunDialog(dialog)) return;
+    if (!host_.WriteVariableValue(kCutoff, dialog.Edited())) return EndAction();
+    if (IsRunning()) TransmitOrEnd(kCutoff);
+}
+
+void CMisMachine::EndCutoffWrite(const std::string& variable) {
+    if (variable == kCutoff) EndWrite(variable);
+}
+
+// --- Both
+
+void CMisMachine::TransmitOrEnd(const std::string& variable) {
+    if (IsConnected() && IsLive()) {
+        Transmit(variable);
+    } else {
+        EndAction();
+    }
+}
+
+}  // namespace tarvic::mis

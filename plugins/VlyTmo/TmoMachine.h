@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "machine/TableMachine.h"
+
+namespace tarvic::tmo {
+
+class COrnCalTmoDialog;
+
+// Fires the injection and ignition outputs of an ECU on the bench. Its configuration table is the TestCommandRecord.
+class CTmoMachine final : public CTableMachine {
+public:
+    explicit CTmoMachine(const MachineSite& site);
+
+    void OnValueChanged(const std::string& variable) override;
+    void BeginTest(const std::string& action);
+    void EndWrite(const std::string& variable) override;
+    void OnConnect();
+    void OnDisconnect();
+
+    // Hands the ECU a record while the test goes on. The one that ends the test goes through WriteConfigTable.
+    void SendTestCommand(const Table& record);
+
+private:
+    bool ReadUserLists() override;
+    bool ReadConfiguration(const std::string& descriptor) override;
+    void CheckConfiguration() override;
+
+    void PrepareTest();
+    // In microseconds. 0 while the coil map has not been received; nothing when it or the supply voltage is unusable.
+    std::optional<uint16_t> CoilLoadingTime();
+    void OpenTestDialog(uint16_t coilTime);
+
+    std::string coilMapName_;
+    COrnCalTmoDialog* dialog_ = nullptr;  // after a take-over, the one in front
+};
+
+}  // namespace tarvic::tmo

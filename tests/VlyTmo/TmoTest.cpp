@@ -1,0 +1,243 @@
+#include "standin/samples/VlyTmo.h"
+#include "tests/support/PluginTest.h"
+
+namespace tarvic::standin::tmo {
+namespace {
+
+enum Control { kInjectionA = 1021, kInjectionD = 1024, kIgnitionB = 1026, kRunStop = 1030, kWaiting = 1035 };
+
+const Words kNormal{8, 0, 0, 0};
+const Words kIdle{8, 0x8000, 0, 0};
+
+constexpr const char* kNotReceivedText = "The data to be tuned has not been received";
+constexpr const char* kFormatText = "Config table format unknown";
+
+class Tmo : public PluginTest {
+protected:
+    Tmo() : PluginTest("VlyTmo") {}
+
+    // Starts the test on a live machine, and runs the script once the ECU has come back in test mode.
+    void WhenReady(CEcu& ecu, const CUser::Script& script) {
+        user.InDialog([&](CForm& dialog) {
+            ecu.Tick(kRestartMilliseconds);
+            host.log.clear();
+            script(dialog);
+        });
+        ecu.Start(kTest);
+    }
+};
+
+TEST_F(Tmo, OpeningReadsTheRecordAndTheCoilMap) {
+    CEcu& ecu = Install();
+    const auto nameOf = [&](const char* variable) { return "40002 =" + std::to_string(ecu.Id(variable)); };
+
+    ecu.Open();
+
+    EXPECT_THAT(
+        host.TakeCalls(),
+        ElementsAre("102", "10022", "10022", "200 =5", "20050 VALUSER_LSTSEL", Logged("40030", kDescriptor),
+                    nameOf(kRecord), Logged("40030", kRecord), nameOf(kCoilMap), Logged("40030", kCoilMap), "10022",
+                    Logged("40000", kRecord), Logged("40005", kRecord), Logged("40006", kRecord, "=0")));
+    EXPECT_TRUE(ecu.Save());
+}
+
+TEST_F(Tmo, DocumentIsUnusableWithoutItsCoilMapOrUserList) {
+    const std::function<void(CEcu&)> damages[] = {[](CEcu& ecu) { ecu.Remove(kCoilMap); },
+                                                  [](CEcu& ecu) { ecu.constants.clear(); }};
+    for (const auto& damage : damages) {
+        CEcu& ecu = Install();
+        damage(ecu);
+        ecu.Open();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("engine commands tests calibration aborted")));
+        EXPECT_FALSE(ecu.Save());
+    }
+}
+
+TEST_F(Tmo, CheckKnowsTheCommandWord) {
+    const NameList error{"Error in engine commands tests configuration"};
+    const NameList unknownType{"Unknown engine commands tests configuration type"};
+    const NameList unknownFormat{"KARTO MAJOR ERROR", "This Karto cannot be used and cannot be saved:",
+                                 "Engine commands tests configuration not known by the ECU"};
+    const struct {
+        Words record;
+        NameList report;
+    } cases[] = {
+        {Sized({0x0001, 0, 0}), {}},    {Sized({0x2100, 0, 0}), unknownType}, {Sized({0x7002, 0, 0}), unknownType},
+        {Sized({0x6000, 0, 0}), error}, {Sized({0x0002, 0, 0}), error},       {Sized({0xC001, 2400, 1000}), {}},
+        {Sized({0, 0}), unknownFormat}, {Sized({0, 0, 0, 0}), unknownFormat}, {kIdle, {}},
+    };
+    CEcu& ecu = Open(kDocument, Condition::Faulty);
+    EXPECT_EQ(user.ReportLines(), error);
+    for (const auto& [record, report] : cases) {
+        SCOPED_TRACE(testing::PrintToString(record));
+        ecu.Set(kRecord, record);
+        EXPECT_EQ(user.ReportLines(), report);
+        EXPECT_EQ(ecu[kRecord].IsMarkedFaulty(), !report.empty());
+        EXPECT_EQ(ecu.Save(), report.empty());
+    }
+}
+
+TEST_F(Tmo, TestIsRefusedWithoutAMachineOrUsableData) {
+    const auto uniformMap = [](const Words& speeds, uint16_t cell) {
+        return MapWords(speeds, {12000}, [cell](size_t, size_t) { return cell; });
+    };
+    const struct {
+        std::function<void(CEcu&)> damage;
+        const char* message;
+    } cases[] = {
+        {[](CEcu& ecu) { ecu.connected = false; }, "Machine connection switch off"},
+        {[](CEcu& ecu) { ecu[kRecord].attributes = kNotReceived; }, kNotReceivedText},
+        {[](CEcu& ecu) { ecu[kCoilMap].attributes = kNotReceived; }, kNotReceivedText},
+        {[&](CEcu& ecu) { ecu[kCoilMap].value = uniformMap({3000}, 0); }, kNotReceivedText},
+        {[](CEcu& ecu) { ecu[kRecord].value = Sized({0}); }, kFormatText},
+        {[&](CEcu& ecu) {
+             ecu[kCoilMap].value = uniformMap({3000, 3000}, 4000);
+         },
+         kFormatText},
+        {[](CEcu& ecu) { ecu.Remove(kSupplyVoltage); }, kFormatText},
+    };
+    for (const auto& [damage, message] : cases) {
+        CEcu& ecu = Install(kLiveMachine);
+        damage(ecu);
+        ecu.Open();
+
+        ecu.Start(kTest);
+
+        const NameList messages = user.TakeMessages();
+        ASSERT_THAT(messages, Not(IsEmpty()));
+        EXPECT_THAT(messages.back(), HasSubstr(message));
+        EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kTest)));
+    }
+}
+
+TEST_F(Tmo, TestWaitsForTheRestartFiresAndReturnsToNormalMode) {
+    for (const Delivery delivery : {Delivery::Afterwards, Delivery::InsideTheCall}) {
+        host.delivery = delivery;
+        CEcu& ecu = Open(kLiveMachine);
+        ecu[kSupplyVoltage].value = 13000;
+        user.InDialog([&](CForm& dialog) {
+            dialog.Inspect("VlyTmo-waiting");
+            EXPECT_EQ(dialog.Title(), "Engine commands tests execution Bench ECU");
+            EXPECT_TRUE(dialog.IsVisible(kWaiting));
+            EXPECT_FALSE(dialog.IsVisible(kInjectionA) || dialog.IsVisible(kRunStop));
+
+            ecu.Tick(kRestartMilliseconds);
+            EXPECT_FALSE(dialog.IsVisible(kWaiting) || dialog.IsEnabled(kRunStop));
+            dialog.Click(kIgnitionB);
+            dialog.Click(kRunStop);
+            dialog.Inspect("VlyTmo");
+            EXPECT_FALSE(dialog.IsEnabled(kInjectionA));
+            ecu.Tick(3000);
+            EXPECT_EQ(ecu[kActivity].Text(), "Ignition B, 2700 us");
+            EXPECT_EQ(ecu[kFirings].Number(), 3);
+
+            dialog.Click(kRunStop);
+            dialog.Escape();
+            dialog.Ok();
+        });
+
+        ecu.Start(kTest);
+
+        const std::string sent = LoggedSend(kRecord);
+        EXPECT_THAT(
+            host.TakeCalls(kOutcome),
+            ElementsAre(LoggedWrite(kRecord, kIdle), sent, LoggedWrite(kRecord, {8, 0xC001, 2700, 1000}), sent,
+                        LoggedWrite(kRecord, kIdle), sent, LoggedWrite(kRecord, kNormal), sent, LoggedEnd(kTest)));
+        ecu.Tick(kRestartMilliseconds);
+        EXPECT_EQ(ecu[kActivity].Text(), "Normal mode");
+    }
+}
+
+TEST_F(Tmo, EachButtonFiresItsOwnOutput) {
+    CEcu& ecu = Open(kLiveMachine);
+    ecu[kSupplyVoltage].value = 12000;
+    WhenReady(ecu, [&](CForm& dialog) {
+        for (int i = 0; i < 8; ++i) {
+            const bool ignition = i >= 4;
+            const std::string name = (ignition ? "ignition " : "injection ") + std::string(1, 'A' + i % 4);
+            dialog.Click(kInjectionA + i);
+            EXPECT_EQ(dialog.Text(kRunStop), "RUN test " + name);
+            dialog.Click(kRunStop);
+            EXPECT_EQ(dialog.Text(kRunStop), "STOP test " + name);
+            EXPECT_THAT(ecu[kRecord].Table(),
+                        ElementsAre(8, (ignition ? 0xC000 : 0xA000) + i % 4, ignition ? 3000 : 10000, 1000));
+            // Channels C and D would not pass the check.
+            EXPECT_THAT(user.ReportLines(), IsEmpty());
+            dialog.Click(kRunStop);
+        }
+        dialog.Ok();
+    });
+    EXPECT_TRUE(ecu.Save());
+}
+
+TEST_F(Tmo, LeavingWhileWaitingHasToBeConfirmed) {
+    CEcu& ecu = Open(kLiveMachine);
+    user.WillAnswer(false);
+    user.WillAnswer(true);
+    user.InDialog([&](CForm& dialog) {
+        dialog.Ok();
+        EXPECT_EQ(ecu[kRecord].Table(), kIdle);
+        dialog.Ok();
+    });
+
+    ecu.Start(kTest);
+
+    EXPECT_EQ(ecu[kRecord].Table(), kNormal);
+    EXPECT_EQ(user.messages.at(0).icon, Icon::Warning);
+    const auto question = StartsWith(AboutMachine("\nIT IS NOT RECOMMENDED"));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(question, question));
+}
+
+TEST_F(Tmo, LosingTheMachineEndsTheTest) {
+    CEcu& ecu = Open(kLiveMachine);
+    WhenReady(ecu, [&](CForm& dialog) {
+        dialog.Click(kInjectionD);
+        dialog.Click(kRunStop);
+        ecu[kRecord].property23 = ecu[kRecord].property24 = 1;
+        host.log.clear();
+        ecu.Disconnect();
+    });
+    EXPECT_THAT(host.TakeCalls(kOutcome),
+                ElementsAre(Logged("40050", kRecord, "=1"), LoggedWrite(kRecord, kNormal), LoggedEnd(kTest)));
+}
+
+TEST_F(Tmo, AnEcuAlreadyInTestModeIsNotWaitedFor) {
+    CEcu& ecu = Install(kLiveMachine);
+    // Its check finds an error, which does not stand in the way of a test.
+    ecu[kRecord].value = Words{8, 0xA003, 10000, 1000};
+    ecu.Open();
+    user.InDialog([&](CForm& dialog) {
+        EXPECT_TRUE(dialog.IsVisible(kInjectionA) && dialog.IsEnabled(kInjectionA));
+        EXPECT_FALSE(dialog.IsChecked(kInjectionA) || dialog.IsEnabled(kRunStop));
+        ecu.Disconnect();
+    });
+
+    ecu.Start(kTest);
+
+    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedWrite(kRecord, kIdle), LoggedSend(kRecord),
+                                                      LoggedWrite(kRecord, kNormal), LoggedEnd(kTest)));
+    EXPECT_TRUE(ecu.Save());
+}
+
+TEST_F(Tmo, TheDialogClosesWhenTheEcuReportsNormalMode) {
+    CEcu& ecu = Open(kLiveMachine);
+    WhenReady(ecu, [&](CForm&) { ecu.RunCommand(kLeaveTestMode); });
+    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kTest)));
+}
+
+TEST_F(Tmo, ARecordThatCannotBeWrittenIsNotSent) {
+    CEcu& ecu = Open(kLiveMachine);
+    WhenReady(ecu, [&](CForm& dialog) {
+        host.Fail(0x40032);
+        dialog.Click(kInjectionA);
+        dialog.Click(kRunStop);
+        dialog.Ok();
+    });
+    const auto failure = AboutMachine("Action canceled\nDll data error");
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(failure, failure));
+    EXPECT_THAT(host.TakeCalls({0x40050}), IsEmpty());
+    EXPECT_FALSE(ecu.IsRunning(kTest));
+}
+
+}  // namespace
+}  // namespace tarvic::standin::tmo
