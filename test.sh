@@ -56,7 +56,7 @@ under_wine() {
     [[ -n ${wine_started:-} ]] || start_screen
     choose_runner "$preset"
     say "Testing $preset"
-    # With its heap channel on, Wine checks each block's bounds when it is freed, and says so when they are broken.
+    # With its heap channel on, Wine puts guard bytes behind each block and into freed ones; the tests have them checked.
     WINEDEBUG=-all,err+heap,warn+heap limited "${runner[@]}" "build/$preset/bin/tests.exe" --gtest_brief=1 "${options[@]}" \
         >"$log" 2>&1 || status=$?
     ! grep -q ':heap:' "$log" || status=1

@@ -23,6 +23,14 @@ VariableRules VariableRules::Standard(const UserLists& lists, bool fullRights, S
             .noneText = noneText};
 }
 
+bool VariableRules::ReadStandard(CHost& host, StringId none) {
+    const bool hasFullRights = HasAccessLevel(host, kFullRightsLevel);
+    UserLists lists;
+    const bool complete = lists.Read(host, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+    *this = Standard(lists, hasFullRights, none);
+    return complete;
+}
+
 NameList BuildCandidateList(CHost& host, const VariableRules& rules, const NameList& names) {
     NameList candidates;
     for (const std::string& name : names) {

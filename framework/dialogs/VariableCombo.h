@@ -13,6 +13,9 @@ namespace tarvic {
 struct VariableRules {
     // Variables of the SEL list; without full rights, none of the SXC, PIL and PID lists.
     static VariableRules Standard(const UserLists& lists, bool fullRights, StringId noneText);
+    // Asks the host for the access level and those four lists, and takes the standard rules. False when a list is
+    // missing.
+    bool ReadStandard(CHost& host, StringId none);
 
     uint32_t offered = 0;  // a candidate is in one of these lists
     uint32_t restricted =

@@ -71,8 +71,12 @@ std::optional<int32_t> CHost::ProbeScalar(Code code, const std::string& name) {
     return port_.Read(code, name).block.AsScalar();
 }
 
+bool CHost::Write(Code code, const std::string& name, Block request) {
+    return MayWrite() && Succeeded(port_.Write(code, name, std::move(request)));
+}
+
 bool CHost::WriteScalar(Code code, const std::string& name, int32_t value) {
-    return Succeeded(port_.Write(code, name, port_.Scalar(value)));
+    return Write(code, name, port_.Scalar(value));
 }
 
 // --- The machine and the user
@@ -98,7 +102,7 @@ std::wstring CHost::GetMachineName() {
 
 std::optional<uint32_t> CHost::GetHostClock() { return QueryScalar(Code::HostClock); }
 
-bool CHost::RefuseDocumentSave() { return WriteScalar(Code::RefuseSave, {}, kSaveRefused); }
+bool CHost::RefuseDocumentSave() { return Succeeded(port_.Write(Code::RefuseSave, {}, port_.Scalar(kSaveRefused))); }
 
 // --- Actions and items
 
@@ -129,7 +133,7 @@ std::optional<int32_t> CHost::QueryDlgBinding(const std::string& name, VariableI
 }
 
 bool CHost::BindDlgItem(const std::string& name, VariableId variable, int32_t value) {
-    return Succeeded(port_.Write(Code::BindDlgItem, name, port_.Array(std::array{variable, value})));
+    return Write(Code::BindDlgItem, name, port_.Array(std::array{variable, value}));
 }
 
 bool CHost::ReleaseDlgItem(const std::string& name, VariableId variable) {
@@ -232,9 +236,13 @@ bool CHost::SetVariableErrorFlag(const std::string& name, bool faulty, bool only
     return WriteScalar(Code::SetErrorFlag, name, faulty);
 }
 
-bool CHost::RefreshVariable39(const std::string& name) { return Succeeded(port_.Read(Code::Refresh39, name).result); }
+bool CHost::RefreshVariable39(const std::string& name) {
+    return MayWrite() && Succeeded(port_.Read(Code::Refresh39, name).result);
+}
 
-bool CHost::RefreshVariable3A(const std::string& name) { return Succeeded(port_.Read(Code::Refresh3A, name).result); }
+bool CHost::RefreshVariable3A(const std::string& name) {
+    return MayWrite() && Succeeded(port_.Read(Code::Refresh3A, name).result);
+}
 
 // --- Values
 
@@ -262,11 +270,11 @@ bool CHost::WriteVariableValue(const std::string& name, int32_t value) {
 }
 
 bool CHost::WriteVariableTable(const std::string& name, std::span<const uint16_t> words) {
-    return Succeeded(port_.Write(Code::WriteVariable, name, port_.Array(words)));
+    return Write(Code::WriteVariable, name, port_.Array(words));
 }
 
 bool CHost::WriteVariableText(const std::string& name, const std::string& text) {
-    return Succeeded(port_.Write(Code::WriteVariable, name, port_.Text(text)));
+    return Write(Code::WriteVariable, name, port_.Text(text));
 }
 
 // --- Texts
@@ -286,7 +294,7 @@ std::optional<NameList> CHost::ReadLabelLines(const std::string& name) {
 bool CHost::WriteLabelLines(const std::string& name, const NameList& lines) {
     std::string block;
     for (const std::string& line : lines) block += line + '\0';
-    return Succeeded(port_.Write(Code::WriteLabelLines, name, port_.Array(block)));
+    return Write(Code::WriteLabelLines, name, port_.Array(block));
 }
 
 std::optional<std::wstring> CHost::FormatVariableValue(const std::string& name, int32_t value, uint32_t firstSelector,
@@ -358,6 +366,7 @@ bool CHost::SetMapHorizontalInput(const std::string& map, VariableId input) {
 }
 
 bool CHost::EditMapWithInputs(const std::string& map, VariableId vertical, VariableId horizontal) {
+    if (!MayWrite()) return false;
     // The host takes a 64-bit sum, not two packed words: a negative vertical id borrows one from the horizontal id.
     const uint64_t inputs = (static_cast<uint64_t>(horizontal) << 32) + static_cast<uint64_t>(int64_t{vertical});
     const Reply reply = port_.Read(Code::EditMap, map, port_.Array(std::array{inputs}));

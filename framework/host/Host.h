@@ -4,7 +4,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "base/ScopeExit.h"
 #include "host/HostPort.h"
 #include "ui/Ui.h"
 
@@ -24,6 +26,8 @@ enum class IfFaulty { Received, Provisional };
 enum class LabelForm { Plain, Ex };
 
 enum class FormatMode { Checked, Unchecked };
+
+inline constexpr int32_t kNotConnected = -1;
 
 inline constexpr int32_t kValueKind = 0;
 inline constexpr int32_t kMapKind = 2;
@@ -48,12 +52,21 @@ public:
     void ShowMachineMessage(const std::wstring& text, Icon icon = Icon::Error);
     void ShowHostError(ActionResult result);
 
+    // Marks the running of one handler. Should the document be closed under it, from inside a host call or a message
+    // box, all that handler knows is about a document that is gone: its further writes are dropped, silently, and
+    // answer false.
+    [[nodiscard]] auto EnterHandler() {
+        outlived_.push_back(false);
+        return ScopeExit([this] { outlived_.pop_back(); });
+    }
+    void OnDocumentClosed() { outlived_.assign(outlived_.size(), true); }
+
     // --- The machine and the user
 
     std::optional<int32_t> GetMachineGeneration();
     // A lower level grants more rights.
     std::optional<uint32_t> GetAccessLevel();
-    // -1 when no live machine is connected.
+    // kNotConnected when no live machine is connected.
     std::optional<int32_t> GetConnectionState();
     bool ReadMachineName();
     // Silent: answers the last name known when the host gives none.
@@ -175,11 +188,14 @@ private:
     std::optional<std::wstring> QueryWideText(ActionCode code, const std::string& name, Block request = {});
     std::optional<int32_t> ProbeScalar(ActionCode code, const std::string& name);
     bool WriteScalar(ActionCode code, const std::string& name, int32_t value);
+    bool Write(ActionCode code, const std::string& name, Block request);
+    bool MayWrite() const { return outlived_.empty() || !outlived_.back(); }
     bool Succeeded(ActionResult result);
 
     CHostPort port_;
     CUi& ui_;
     std::wstring machineName_ = L"Machine";
+    std::vector<bool> outlived_;  // for each handler that is running, the innermost last
 };
 
 }  // namespace tarvic

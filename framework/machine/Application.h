@@ -112,6 +112,7 @@ private:
     template <class Handler>
     static void Handle(CMachine* machine, const std::string& text, Handler handler) {
         if (!machine) return;
+        const auto handling = machine->Host().EnterHandler();
         if constexpr (std::invocable<Handler, Machine&>) {
             std::invoke(handler, static_cast<Machine&>(*machine));
         } else {

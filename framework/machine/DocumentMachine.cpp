@@ -42,6 +42,7 @@ void CDocumentMachine::Close(const std::string& document) {
     if (document != documentName_ || !IsOpen()) return;
     phase_ = Phase::Busy;
     unusable_ = BlocksSave();
+    host_.OnDocumentClosed();
     CloseDialogs();
     DestroyReport();
     OnClosed();

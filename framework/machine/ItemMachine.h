@@ -48,6 +48,10 @@ protected:
     // Sets the item's state and its block in the report. Called through Check(), never directly.
     virtual void CheckItem(Item& item) = 0;
 
+    void ReportItem(const Item& item, const Findings& findings) {
+        if (IsListed(item)) SetItemReport(item.index, findings.Text(Ui()));
+    }
+
     // Hands over the list that ReadConfiguration has read.
     void SetItems(std::vector<Item> items) {
         items_.clear();
@@ -87,9 +91,10 @@ protected:
         return item != nullptr;
     }
 
-    // Refuses the action, naming the item, unless its table's layout is known.
-    bool AdmitItem(const Item& item, StringId notReceived) {
-        return AdmitSetting(item.state, notReceived, Subject{item.config.name, labelForm_});
+    // Refuses the action, naming the item, unless its table's layout is known and its length is still `words`.
+    bool AdmitItem(const Item& item, size_t words, StringId notReceived) {
+        return AdmitSetting(StateForEditing(item.state, item.config.words, words), notReceived,
+                            Subject{item.config.name, labelForm_});
     }
 
     std::wstring LabelOr(const std::string& variable, StringId fallback) {

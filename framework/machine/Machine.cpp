@@ -25,10 +25,7 @@ void CMachine::OnWriteError(const std::string& variable) {
     if (IsRunning() && AwaitsTransmission(variable)) ReportWriteError(variable);
 }
 
-bool CMachine::IsConnected() {
-    constexpr int32_t kNotConnected = -1;
-    return host_.GetConnectionState().value_or(kNotConnected) != kNotConnected;
-}
+bool CMachine::IsConnected() { return host_.GetConnectionState().value_or(kNotConnected) != kNotConnected; }
 
 std::wstring CMachine::Title(const std::wstring& text, const wchar_t* separator) {
     return text + separator + host_.GetMachineName();

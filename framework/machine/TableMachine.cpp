@@ -16,6 +16,8 @@ void CTableMachine::WriteConfigTable(const Table& edited, bool evenIfUnchanged) 
 }
 
 void CTableMachine::CheckIfOpen() {
+    // A check that was put off may be that of a document opened since, and starts afresh.
+    const auto handling = host_.EnterHandler();
     if (IsOpen()) CheckConfiguration();
 }
 
@@ -48,8 +50,7 @@ bool CTableMachine::BeginEditing(ActionKind kind, const std::string& action) {
 
 std::optional<Table> CTableMachine::AdmitEditing(size_t words, StringId notReceived,
                                                  const std::optional<Subject>& subject) {
-    const bool outdated = IsReadable(state_) && !config_.words.HasWords(words);
-    if (!AdmitSetting(outdated ? ConfigState::FormatUnknown : state_, notReceived, subject)) return std::nullopt;
+    if (!AdmitSetting(StateForEditing(state_, config_.words, words), notReceived, subject)) return std::nullopt;
     return config_.words;
 }
 

@@ -10,6 +10,9 @@
 
 namespace tarvic {
 
+// An engine cycle, two crank revolutions, takes this many microseconds at 1 rpm.
+inline constexpr int32_t kCycleMicroseconds = 120'000'000;
+
 // An ECU map: byte size, the point counts of its two axes, six header words, the vertical axis, the horizontal axis,
 // then one row of cells for each vertical point. An object of this class always has the length that its counts call
 // for.

@@ -2,6 +2,10 @@
 
 namespace tarvic {
 
+ConfigState StateForEditing(ConfigState state, const Table& table, size_t words) {
+    return IsReadable(state) && !table.HasWords(words) ? ConfigState::FormatUnknown : state;
+}
+
 std::wstring Findings::Text(const CUi& ui) const {
     std::wstring text;
     for (const StringId line : lines_) text += (text.empty() ? L"" : L"\n") + ui.LoadResString(line);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "tables/Table.h"
 
 namespace tarvic {
 
@@ -17,6 +18,9 @@ constexpr bool IsFaulty(ConfigState state) {
 
 // The table's layout is known, so that its words can be used, even if some are wrong.
 constexpr bool IsReadable(ConfigState state) { return state >= ConfigState::HasErrors; }
+
+// A state is that of the last check, and the table may have been read again since at another length than `words`.
+ConfigState StateForEditing(ConfigState state, const Table& table, size_t words);
 
 // What a check found: the lines for the report, and the state they amount to.
 class Findings {

@@ -13,6 +13,9 @@ namespace tarvic {
 // The kind bit of an input whose value is that of another variable, its measure.
 inline constexpr uint32_t kCalculatedInput = 0x2000;
 
+// The kind bits of every input that is in use.
+inline constexpr uint32_t kFittedInput = 0x71FC;
+
 // Kind words up to 255 have no kind. The range 2304 to 2559 has the bit 0x100 to itself, so a caller that knows
 // nothing of such sensors only has to leave that bit out of its masks.
 uint32_t SensorKindBit(uint16_t kindWord);

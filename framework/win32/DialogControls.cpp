@@ -9,6 +9,7 @@
 #include "win32/DialogWindow.h"
 #include "win32/Geometry.h"
 #include "win32/Win32Platform.h"
+#include "win32/WindowText.h"
 
 namespace tarvic::win32 {
 namespace {
@@ -65,11 +66,7 @@ bool CDialogWindow::IsOfClass(ControlId id, const wchar_t* windowClass) const {
 
 void CDialogWindow::SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Item(id), text.c_str()); }
 
-std::wstring CDialogWindow::Text(ControlId id) const {
-    std::wstring text(GetWindowTextLengthW(Item(id)), L'\0');
-    text.resize(GetWindowTextW(Item(id), text.data(), static_cast<int>(text.size()) + 1));
-    return text;
-}
+std::wstring CDialogWindow::Text(ControlId id) const { return TextOf(Item(id)); }
 
 void CDialogWindow::Enable(ControlId id, bool enabled) {
     const HWND item = Item(id);

@@ -15,6 +15,12 @@ inline RECT ScreenBox(HWND window) {
     return box;
 }
 
+inline RECT ClientBox(HWND window) {
+    RECT box{};
+    GetClientRect(window, &box);
+    return box;
+}
+
 // A child window's rectangle in its parent's client area.
 inline RECT ChildBox(HWND child) {
     RECT box = ScreenBox(child);

@@ -23,8 +23,6 @@ enum DescriptorInt : size_t {
 
 constexpr ReportForm kReport{.layout = IDD_REPORT, .list = IDC_REPORT_LIST, .title = IDS_REPORT_TITLE};
 
-// Every kind of sensor but the unused one.
-constexpr uint32_t kFittedSensorKinds = 0x71FC;
 constexpr const char* kLambdaSensor = "LAMBDA_0";
 
 }  // namespace
@@ -67,7 +65,7 @@ bool CAprMachine::ReadSensorList() {
     sensorIds_.clear();
     if (!reliable) return read;
     for (const SensorRecord& sensor : SensorRecords(sensors_.words)) {
-        if (sensor.kind & kFittedSensorKinds) sensorIds_.insert(sensor.id);
+        if (sensor.kind & kFittedInput) sensorIds_.insert(sensor.id);
     }
     return true;
 }
@@ -96,6 +94,7 @@ void CAprMachine::CheckRunningAction() {
 }
 
 void CAprMachine::CheckDocument() {
+    const auto handling = host_.EnterHandler();
     if (!IsOpen()) return;
     const bool received =
         host_.IsKnown(timeMap_.name) && host_.IsKnown(qualityMap_.name) && host_.IsKnown(record_.name);
@@ -119,7 +118,7 @@ void CAprMachine::ApplyItemStates() {
     bool on = std::ranges::any_of(records, [](const DefinitionRecord& record) { return !record.fncItems.empty(); });
     for (const DefinitionRecord& record : records) {
         on = on && state_ != ConfigState::FormatUnknown && sensorIds_.contains(record.condition);
-        if (IsOpen()) SwitchItems(host_, record, on);
+        SwitchItems(host_, record, on);
     }
 }
 
@@ -217,7 +216,7 @@ bool CAprMachine::WriteCommand(Command command) {
 void CAprMachine::StopEcuLearning() {
     if (!IsOpen()) return;
     WriteCommand(kStop);
-    if (IsOpen() && IsLive()) host_.SendVariable(commandName_);
+    if (IsLive()) host_.SendVariable(commandName_);
 }
 
 void CAprMachine::SendLearningCommand() {
@@ -247,7 +246,6 @@ void CAprMachine::WriteMap(HostMap& map, const Table& words) {
 
 // A lost connection does not end the action: the learning goes on when the ECU is back.
 void CAprMachine::TransmitIfConnected(const std::string& variable) {
-    constexpr int32_t kNotConnected = -1;
     const auto connection = host_.GetConnectionState();
     if (!connection) {
         EndAction();

@@ -11,8 +11,6 @@
 namespace tarvic::apr {
 namespace {
 
-// An injection cannot outlast the engine's cycle: two revolutions, which at 1 rpm take this many microseconds.
-constexpr int kCycleMicroseconds = 120'000'000;
 constexpr int kShortestTime = 100;
 
 // Only a measurement on the cell itself gives this quality or more: the nearest neighbour gets 4 less than its source.
@@ -126,6 +124,7 @@ bool MapLearner::Update(Cell cell, int quality, int time) {
     return true;
 }
 
+// An injection cannot outlast the engine's cycle.
 int MapLearner::RowLimit(int row) const {
     const int rpm = maps_.times.VerticalAxis()[row];
     return std::min<int>(kCycleMicroseconds / std::max(rpm, 1), kWordRange.maximum);

@@ -36,10 +36,7 @@ CCmpMachine::CCmpMachine(const MachineSite& site) : CItemMachine(site, kReport, 
 
 // --- Opening
 
-bool CCmpMachine::ReadUserLists() {
-    fullRights_ = HasAccessLevel(host_, kFullRightsLevel);
-    return lists_.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
-}
+bool CCmpMachine::ReadUserLists() { return rules_.ReadStandard(host_, IDS_NO_DATA); }
 
 bool CCmpMachine::ReadConfiguration(const std::string& descriptor) {
     const auto list = ReadListDescriptor(host_, descriptor, kDescriptorHead, kCommandInts);
@@ -70,23 +67,23 @@ void CCmpMachine::CheckItem(Command& command) {
     if (host_.IsKnown(command.config.name)) {
         findings = CheckCommandTable(host_, Table(command.config.words));
         command.state = findings.State();
-        if (findings.IsClean() && IsListed(command)) MarkUsable(host_, command.config.name);
+        if (findings.IsClean()) MarkUsable(host_, command.config.name);
     }
-    if (IsListed(command)) MarkIfFaulty(host_, command.config.name, command.state);
+    MarkIfFaulty(host_, command.config.name, command.state);
     ApplyPilotMapScales(command);
     WriteCommandState(command);
-    if (IsListed(command)) SetItemReport(command.index, findings.Text(Ui()));
+    ReportItem(command, findings);
 }
 
 void CCmpMachine::ApplyPilotMapScales(const Command& command) {
-    if (IsListed(command) && IsUsable(command)) host_.RefreshVariable39(command.pilotMap);
-    if (IsListed(command)) host_.SetMapVerticalInput(command.pilotMap, InputOf(command, kVerticalInput));
-    if (IsListed(command)) host_.SetMapHorizontalInput(command.pilotMap, InputOf(command, kHorizontalInput));
+    if (IsUsable(command)) host_.RefreshVariable39(command.pilotMap);
+    host_.SetMapVerticalInput(command.pilotMap, InputOf(command, kVerticalInput));
+    host_.SetMapHorizontalInput(command.pilotMap, InputOf(command, kHorizontalInput));
 }
 
 void CCmpMachine::WriteCommandState(const Command& command) {
     const StringId text = IsUsable(command) ? ActivationText(command.config.words) : IDS_STATE_ERROR;
-    if (IsListed(command)) host_.WriteVariableText(command.stateVariable, Ui().LoadResStringA(text) + '\n');
+    host_.WriteVariableText(command.stateVariable, Ui().LoadResStringA(text) + '\n');
 }
 
 // --- Choosing the inputs of a pilot map
@@ -95,20 +92,15 @@ void CCmpMachine::BeginCommandEdit(const std::string& action) {
     if (!BeginAction(ActionKind::Setting, action)) return;
     const auto pilotMap = FindActionVariable(host_, action);
     const ItemPtr command = pilotMap ? Find(*pilotMap, &Command::pilotMap) : nullptr;
-    if (SelectItem(command) && AdmitItem(*command, IDS_NOT_RECEIVED)) OpenScaleDialog(command);
+    if (!SelectItem(command) || !AdmitItem(*command, kWords, IDS_NOT_RECEIVED)) return;
+    OpenScaleDialog(command, command->config.words);
 }
 
-void CCmpMachine::OpenScaleDialog(const ItemPtr& command) {
+void CCmpMachine::OpenScaleDialog(const ItemPtr& command, Table table) {
     const std::wstring title = Title(LabelOr(command->config.name, IDS_SETTING_TITLE));
-    Table table = command->config.words;
-    if (!table.HasWords(kWords)) {
-        Refuse(IDS_FORMAT_UNKNOWN, Subject{command->config.name});
-        return;
-    }
     table.SetHeader(CommandConfigTable::kHeader);
-    Edit(command,
-         COrnCalMapDialog(host_, kMapDialog, title, VariableRules::Standard(lists_, fullRights_, IDS_NO_DATA),
-                          std::move(table), ScaleInput::Stored(kVerticalInput), ScaleInput::Stored(kHorizontalInput)));
+    Edit(command, COrnCalMapDialog(host_, kMapDialog, title, rules_, std::move(table),
+                                   ScaleInput::Stored(kVerticalInput), ScaleInput::Stored(kHorizontalInput)));
 }
 
 }  // namespace tarvic::cmp

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/Variables.h"
+#include "dialogs/VariableCombo.h"
 #include "machine/ItemMachine.h"
 
 namespace tarvic::cmp {
@@ -29,10 +29,9 @@ private:
     std::optional<Command> ReadCommand(const Ints& ids);
     void ApplyPilotMapScales(const Command& command);
     void WriteCommandState(const Command& command);
-    void OpenScaleDialog(const ItemPtr& command);
+    void OpenScaleDialog(const ItemPtr& command, Table table);
 
-    bool fullRights_ = false;
-    UserLists lists_;
+    VariableRules rules_;
 };
 
 }  // namespace tarvic::cmp

@@ -25,10 +25,7 @@ CDepMachine::CDepMachine(const MachineSite& site) : CItemMachine(site, kReport, 
 // --- The document
 
 bool CDepMachine::ReadUserLists() {
-    const bool fullRights = HasAccessLevel(host_, kFullRightsLevel);
-    UserLists lists;
-    const bool complete = lists.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
-    rules_ = VariableRules::Standard(lists, fullRights, IDS_NO_DATA);
+    const bool complete = rules_.ReadStandard(host_, IDS_NO_DATA);
     rules_.looksUpNoneText = false;
     return complete;
 }
@@ -69,22 +66,21 @@ void CDepMachine::CheckItem(Channel& channel) {
     const bool known = host_.IsKnown(channel.config.name);
     const Table record = channel.config.words;
     const Findings findings = known ? CheckChannelRecord(host_, channel, record) : Findings();
-    if (!IsListed(channel)) return;
 
     if (known) channel.state = findings.State();
-    SetItemReport(channel.index, findings.Text(Ui()));
+    ReportItem(channel, findings);
     if (known && findings.IsClean()) {
         MarkUsable(host_, channel.config.name);
         ApplyScaleInputs(channel, {record.StoredId(kData), record.StoredId(kCondition)});
     } else {
         ApplyScaleInputs(channel, {});
     }
-    if (IsListed(channel)) MarkIfFaulty(host_, channel.config.name, channel.state);
+    MarkIfFaulty(host_, channel.config.name, channel.state);
 }
 
 void CDepMachine::ApplyScaleInputs(const Channel& channel, ScaleInputs inputs) {
-    if (IsListed(channel)) host_.SetMapVerticalInput(channel.pilotMap, inputs.data);
-    if (IsListed(channel)) host_.SetMapHorizontalInput(channel.pilotMap, inputs.condition);
+    host_.SetMapVerticalInput(channel.pilotMap, inputs.data);
+    host_.SetMapHorizontalInput(channel.pilotMap, inputs.condition);
 }
 
 // --- The setting
@@ -158,7 +154,7 @@ void CDepMachine::RestorePilotMaps() {
         if (!before || !IsListed(*channel)) continue;
         const std::optional<Table> now = host_.ReadVariableTable16(channel->pilotMap);
         // If the reset is what cancelled the setting, it has checked the channel against the map that goes now.
-        if (now != before && IsListed(*channel) && host_.WriteVariableTable(channel->pilotMap, *before)) {
+        if (now != before && host_.WriteVariableTable(channel->pilotMap, *before)) {
             CheckOrDefer(channel);
         }
     }

@@ -30,13 +30,7 @@ void CLimMachine::Reset() {
     previous_.reset();
 }
 
-bool CLimMachine::ReadUserLists() {
-    const bool fullRights = HasAccessLevel(host_, kFullRightsLevel);
-    UserLists lists;
-    const bool complete = lists.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
-    rules_ = VariableRules::Standard(lists, fullRights, IDS_NO_DATA);
-    return complete;
-}
+bool CLimMachine::ReadUserLists() { return rules_.ReadStandard(host_, IDS_NO_DATA); }
 
 bool CLimMachine::ReadConfiguration(const std::string& descriptor) {
     const auto ints = ReadDescriptor(host_, descriptor, kDescriptorInts);
@@ -94,7 +88,6 @@ void CLimMachine::CheckContents(const Table& table) {
 
 void CLimMachine::SetMapInputs(const Table& table) {
     for (const MapInput& input : kMapInputs) {
-        if (!IsOpen()) return;
         // The host takes the two words as they are stored, also those of no input.
         const VariableId id = table.StoredId(input.word);
         if (input.axis == Axis::Vertical) {

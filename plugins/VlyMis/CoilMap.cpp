@@ -6,8 +6,6 @@
 namespace tarvic::mis {
 namespace {
 
-// Two crank revolutions at 1 rpm, in microseconds.
-constexpr uint32_t kCycleMicroseconds = 120'000'000;
 constexpr uint32_t kWholeCycle = 0x1'0000;
 constexpr uint32_t kLargestWord = 0xFFFF;
 // Left free between one loading and the next.
@@ -75,8 +73,8 @@ LoadingTimes InitTimes(const CalMapImage& map) {
     const auto row = static_cast<size_t>(speed - speeds.begin());
     const uint32_t cycle = kCycleMicroseconds / *speed;
     for (size_t column = 0; column < std::min(map.Columns(), times.size()); ++column) {
-        if (map.HorizontalAxis()[column] == kVoltages[column])
-            times[column] = map.Cell(row, column) * cycle / kWholeCycle;
+        if (map.HorizontalAxis()[column] != kVoltages[column]) continue;
+        times[column] = map.Cell(row, column) * cycle / kWholeCycle;
     }
     return times;
 }

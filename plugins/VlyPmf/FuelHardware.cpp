@@ -7,13 +7,10 @@
 namespace tarvic::pmf {
 
 PressureSensor FindPressureSensor(const Table& sensorTable, const FuelVariables& variables) {
-    // Every kind of input but the unused one.
-    constexpr uint32_t kFittedKinds = 0x71FC;
-
     const auto records = SensorRecords(sensorTable);
     const auto isFitted = [&](const EcuVariable& input) {
         return std::ranges::any_of(records, [&](const SensorRecord& record) {
-            return record.id == input.id && (record.kind & kFittedKinds) != 0;
+            return record.id == input.id && (record.kind & kFittedInput) != 0;
         });
     };
     if (isFitted(variables.highPressure)) return PressureSensor::High;

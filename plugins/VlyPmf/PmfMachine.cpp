@@ -130,7 +130,7 @@ void CPmfMachine::CheckConfiguration() {
 
 void CPmfMachine::SetMapInputs(const Table& table, bool regulating) {
     const auto set = [&](const std::string& map, const EcuVariable& input) {
-        if (IsOpen()) host_.SetMapHorizontalInput(map, regulating ? input.id : kNoVariable);
+        host_.SetMapHorizontalInput(map, regulating ? input.id : kNoVariable);
     };
     for (const PidMap map : kPidMaps) set(pidMaps_[map].name, InputOf(table, map, hardware_));
     for (const std::string& map : pressureMaps_) set(map, hardware_.Pressure());

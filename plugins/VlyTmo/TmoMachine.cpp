@@ -58,7 +58,7 @@ void CTmoMachine::OnValueChanged(const std::string& variable) {
 
 void CTmoMachine::BeginTest(const std::string& action) {
     if (!BeginAction(ActionKind::Setting, action) || !CheckConnected() || !IsRunning()) return;
-    checks_.Defer();
+    DeferChecks();
     PrepareTest();
 }
 

@@ -34,11 +34,14 @@ CVitMachine::CVitMachine(const MachineSite& site)
 // --- Opening
 
 bool CVitMachine::ReadUserLists() {
-    fullRights_ = HasAccessLevel(host_, kFullRightsLevel);
     connectPending_ = false;
-    const bool complete = lists_.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+    const bool complete = rules_.ReadStandard(host_, IDS_NO_DATA);
     // A host need not have these two.
-    lists_.Read(host_, {UserLists::Rme, UserLists::Rxc});
+    UserLists further;
+    further.Read(host_, {UserLists::Rme, UserLists::Rxc});
+    rules_.offered |= further.rme | further.rxc;
+    rules_.restricted |= further.rxc;
+    rules_.labelForm = LabelForm::Ex;
     return complete;
 }
 
@@ -82,7 +85,7 @@ void CVitMachine::OnConnect() {
     if (connectPending_) return;
     for (const ItemPtr& channel : channels) {
         for (const std::string& linked : {channel->secondLinked, channel->firstLinked}) {
-            if (IsListed(*channel) && UsesSensorOf(*channel)) LinkVariable(host_, linked);
+            if (UsesSensorOf(*channel)) LinkVariable(host_, linked);
         }
     }
 }
@@ -99,32 +102,32 @@ void CVitMachine::CheckItem(SpeedChannel& channel) {
     if (host_.IsKnown(channel.config.name)) {
         findings = CheckRecord(channel);
         channel.state = findings.State();
-        if (findings.IsClean() && IsListed(channel)) MarkUsable(host_, channel.config.name);
+        if (findings.IsClean()) MarkUsable(host_, channel.config.name);
     }
-    if (IsListed(channel)) MarkIfFaulty(host_, channel.config.name, channel.state);
+    MarkIfFaulty(host_, channel.config.name, channel.state);
     SendChannelStatus(channel);
     if (connectPending_) OnConnect();
-    if (IsListed(channel)) SetItemReport(channel.index, findings.Text(Ui()));
+    ReportItem(channel, findings);
 }
 
 Findings CVitMachine::CheckRecord(SpeedChannel& channel) {
     const Table record = channel.config.words;
     if (Findings format = CheckRecordFormat(record); !format.IsClean()) return format;
     MirrorRecord(channel, record);
-    return CheckRecordInputs(host_, record, InputLists());
+    return CheckRecordInputs(host_, record, rules_.offered);
 }
 
 void CVitMachine::SendChannelStatus(const SpeedChannel& channel) {
     for (const std::string& variable : channel.SwitchedVariables()) {
-        if (IsListed(channel)) host_.SwitchDatItem(variable, UsesSensorOf(channel) && IsReadable(channel.state));
+        host_.SwitchDatItem(variable, UsesSensorOf(channel) && IsReadable(channel.state));
     }
     SendMapInputs(channel, channel.minimumMap, SpeedChannelRecord::kMinimumMap);
     SendMapInputs(channel, channel.maximumMap, SpeedChannelRecord::kMaximumMap);
 }
 
 void CVitMachine::SendMapInputs(const SpeedChannel& channel, const std::string& map, LimitMapWords words) {
-    if (IsListed(channel)) host_.SetMapVerticalInput(map, channel.Input(words.vertical));
-    if (IsListed(channel)) host_.SetMapHorizontalInput(map, channel.Input(words.horizontal));
+    host_.SetMapVerticalInput(map, channel.Input(words.vertical));
+    host_.SetMapHorizontalInput(map, channel.Input(words.horizontal));
 }
 
 // --- The watched variables
@@ -133,7 +136,7 @@ void CVitMachine::MirrorRecord(SpeedChannel& channel, const Table& record) {
     channel.mirrorReady = false;
     for (const Watched which : SpeedChannelRecord::kWatchedInRecordOrder) {
         const uint16_t value = record[SpeedChannelRecord::kWatchedWord[which]];
-        if (IsListed(channel)) host_.WriteVariableValue(channel.watched[which], value);
+        host_.WriteVariableValue(channel.watched[which], value);
     }
     channel.mirrorReady = true;
 }
@@ -142,7 +145,7 @@ void CVitMachine::OnWatchedVariableChanged(Watched which, const std::string& var
     const ItemPtr channel = Find(variable, [which](const SpeedChannel& c) { return c.watched[which]; });
     if (!channel || !IsReadable(channel->state) || !channel->mirrorReady) return;
     const auto value = host_.ReadVariableValue(variable);
-    if (!value || !IsListed(*channel) || !channel->HasFormat()) return;
+    if (!value || !channel->HasFormat()) return;
     uint16_t& stored = channel->config.words[SpeedChannelRecord::kWatchedWord[which]];
     if (std::exchange(stored, LowHalf(*value)) != LowHalf(*value)) WriteChannelRecord(*channel);
 }
@@ -150,7 +153,7 @@ void CVitMachine::OnWatchedVariableChanged(Watched which, const std::string& var
 void CVitMachine::WriteChannelRecord(SpeedChannel& channel) {
     const HostTable& record = channel.config;
     const bool written = channel.ownWrite.During([&] { return host_.WriteVariableTable(record.name, record.words); });
-    if (written && IsListed(channel)) host_.SendVariable(record.name);
+    if (written) host_.SendVariable(record.name);
 }
 
 void CVitMachine::OnStatusChanged(const std::string& variable) {
@@ -158,7 +161,7 @@ void CVitMachine::OnStatusChanged(const std::string& variable) {
     const auto status = channel ? host_.GetVariableStatus(variable) : std::nullopt;
     if (!status) return;
     for (const std::string& watched : channel->watched) {
-        if (IsListed(*channel)) host_.SetVariableStatus(watched, *status);
+        host_.SetVariableStatus(watched, *status);
     }
 }
 
@@ -176,24 +179,13 @@ void CVitMachine::BeginScaleSetting(const std::string& action) {
 }
 
 void CVitMachine::PrepareScaleSetting(const ItemPtr& channel, LimitMapWords map) {
-    if (SelectItem(channel) && AdmitItem(*channel, IDS_NOT_RECEIVED)) OpenScaleDialog(channel, map);
+    if (!SelectItem(channel) || !AdmitItem(*channel, SpeedChannelRecord::kWords, IDS_NOT_RECEIVED)) return;
+    OpenScaleDialog(channel, channel->config.words, map);
 }
 
-void CVitMachine::OpenScaleDialog(const ItemPtr& channel, LimitMapWords map) {
+void CVitMachine::OpenScaleDialog(const ItemPtr& channel, Table record, LimitMapWords map) {
     const std::wstring title = Title(LabelOr(channel->config.name, IDS_SETTING_TITLE), L" - ");
-    if (channel->config.words.HasWords(SpeedChannelRecord::kWords)) {
-        Edit(channel, COrnCalLimitMapDialog(host_, title, InputRules(), *channel, map));
-    } else {
-        Refuse(IDS_FORMAT_UNKNOWN, Subject{channel->config.name});
-    }
-}
-
-VariableRules CVitMachine::InputRules() const {
-    VariableRules rules = VariableRules::Standard(lists_, fullRights_, IDS_NO_DATA);
-    rules.offered = InputLists();
-    rules.restricted |= lists_.rxc;
-    rules.labelForm = LabelForm::Ex;
-    return rules;
+    Edit(channel, COrnCalLimitMapDialog(host_, title, rules_, std::move(record), *channel, map));
 }
 
 void CVitMachine::OnWriteError(const std::string& variable) {

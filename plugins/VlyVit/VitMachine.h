@@ -35,7 +35,6 @@ private:
 
     bool ReadSensorTable();
     bool UsesSensorOf(const SpeedChannel& channel) const;
-    uint32_t InputLists() const { return lists_.sel | lists_.rme | lists_.rxc; }
 
     Findings CheckRecord(SpeedChannel& channel);
     void SendChannelStatus(const SpeedChannel& channel);
@@ -45,11 +44,9 @@ private:
     void WriteChannelRecord(SpeedChannel& channel);
 
     void PrepareScaleSetting(const ItemPtr& channel, LimitMapWords map);
-    void OpenScaleDialog(const ItemPtr& channel, LimitMapWords map);
-    VariableRules InputRules() const;
+    void OpenScaleDialog(const ItemPtr& channel, Table record, LimitMapWords map);
 
-    bool fullRights_ = false;
-    UserLists lists_;
+    VariableRules rules_;
     HostTable sensors_;
     std::vector<VariableId> usedSensors_;
     bool connectPending_ = false;

@@ -17,7 +17,7 @@ bool Holds(const void* data, size_t bytes) {
     return room != static_cast<size_t>(-1) && room >= bytes;
 }
 
-size_t TakeMishandled() { return 0; }
+size_t TakeMishandled() { return _heapchk() == _HEAPOK ? 0 : 1; }
 
 #else
 

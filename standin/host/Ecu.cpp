@@ -25,7 +25,10 @@ void CEcu::SendToAll(const std::string& event) {
     }
 }
 
-void CEcu::Open() { SendToAll("RUNSET"); }
+void CEcu::Open() {
+    closed_ = false;
+    SendToAll("RUNSET");
+}
 
 bool CEcu::Save() {
     saveRefused_ = false;
@@ -33,7 +36,10 @@ bool CEcu::Save() {
     return !saveRefused_;
 }
 
-void CEcu::Close() { SendToAll("CLSSET"); }
+void CEcu::Close() {
+    closed_ = true;
+    SendToAll("CLSSET");
+}
 
 // The text is the name of the plug-in's running action.
 void CEcu::SendLinkEvent(const std::string& event) {

@@ -44,6 +44,8 @@ public:
     std::string Shown(const std::string& variable) { return Shown(variable, (*this)[variable].Number()); }
     std::string Shown(const std::string& variable, int32_t raw);
 
+    // Since the last Close(), and not opened again.
+    bool IsClosed() const { return closed_; }
     // Started and not reset yet.
     bool IsRunning(const std::string& action) const { return running_.contains(action); }
 
@@ -71,6 +73,7 @@ private:
     std::deque<Wiring> wirings_;
     std::map<std::string, std::string> running_;  // each action's plug-in
     bool saveRefused_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace tarvic::standin

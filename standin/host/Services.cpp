@@ -261,7 +261,7 @@ const Service& ServiceOf(uint32_t code) {
 
 }  // namespace
 
-void CheckRequest(CEcu* ecu, Call& call) {
+void CheckRequest(Call& call) {
     const Service& service = ServiceOf(call.code);
     const Payload& request = call.request;
     const Request kind = request.IsScalar() ? kScalar : (request.bytes.empty() ? kEmpty : kBlock);
@@ -269,15 +269,12 @@ void CheckRequest(CEcu* ecu, Call& call) {
     if (service.subject == Subject::Machine && !call.name.empty()) throw std::invalid_argument("takes no name");
     if (kind != kBlock || (call.code != 0x40032 && call.code != 0x40076)) return;
 
-    // Text and table look alike in a buffer: the variable tells, and failing that the block's own first word.
     const bool isTable = request.size % 2 == 0 && request.As<uint16_t>()[0] == request.size;
-    const Variable* const variable = ecu ? ecu->Find(call.name) : nullptr;
-    const bool holdsTable = variable && std::holds_alternative<Words>(variable->value);
-    const bool holdsText = variable && std::holds_alternative<std::string>(variable->value);
-    call.carriesText = call.code == 0x40076 || holdsText || (!holdsTable && !isTable);
-    if (call.carriesText ? request.bytes.back() != '\0' : !isTable) {
+    const size_t end = call.code == 0x40076 ? request.bytes.rfind('\0') : request.bytes.find('\0');
+    const bool isText = end == request.bytes.size() - 1;
+    if (!isTable && !isText)
         throw std::invalid_argument("neither a terminated text nor a table that begins with its size");
-    }
+    call.carriesText = call.code == 0x40076 || !isTable;
 }
 
 bool IsWrite(uint32_t code) { return ServiceOf(code).direction == Direction::Write; }

@@ -10,7 +10,7 @@ class CEcu;
 class CStandInHost;
 
 // Throws for an unknown code, or a request of another kind than the code takes. Notes whether the request is a text.
-void CheckRequest(CEcu* ecu, Call& call);
+void CheckRequest(Call& call);
 
 // A write leaves no reply.
 bool IsWrite(uint32_t code);

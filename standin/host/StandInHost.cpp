@@ -152,9 +152,7 @@ ActionResult CStandInHost::OnCall(int32_t target, uint32_t code, const char* nam
         throw std::invalid_argument("the request is no block of the shared heap");
     }
     Call call{target, code, name, {buffer.size, bytes ? std::string(static_cast<char*>(buffer.data), bytes) : ""}};
-    const auto machine = machines_.find(static_cast<MachineIndex>(target));
-    CEcu* const ecu = machine != machines_.end() ? &machine->second : nullptr;
-    CheckRequest(ecu, call);
+    CheckRequest(call);
 
     const size_t entry = log.size();
     log.push_back(call);
@@ -198,7 +196,7 @@ NameList CStandInHost::TakeCalls(std::initializer_list<uint32_t> codes) {
 
 NameList CStandInHost::TakeViolations() {
     if (const size_t count = depth_ == 0 ? blocks::TakeMishandled() : 0) {
-        AddViolation(std::to_string(count) + " blocks leaked or wrongly freed");
+        AddViolation(std::to_string(count) + " blocks leaked, damaged or wrongly freed");
     }
     return std::exchange(violations_, {});
 }

@@ -43,8 +43,7 @@ int Furniture(HWND control) {
 bool IsClipped(HWND control) {
     const std::wstring text = FromUtf8(WindowText(control));
     if (text.empty() || Furniture(control) < 0) return false;
-    RECT room{};
-    GetClientRect(control, &room);
+    RECT room = win32::ClientBox(control);
     room.right -= Furniture(control);
     const bool wraps = ClassName(control) == "Static"
                            ? !(StyleOf(control) & SS_CENTERIMAGE)
@@ -79,11 +78,14 @@ NameList LayoutFlaws(HWND dialog) {
     std::vector<HWND> controls = ControlsOf(dialog);
     std::erase_if(controls, [](HWND control) { return !(StyleOf(control) & WS_VISIBLE); });
     for (size_t i = 0; i < controls.size(); ++i) {
-        RECT client{};
-        GetClientRect(GetParent(controls[i]), &client);
+        const RECT client = win32::ClientBox(GetParent(controls[i]));
         if (!Encloses(client, win32::ChildBox(controls[i]))) flaws.push_back(NameOf(controls[i]) + " sticks out");
         if (IsClipped(controls[i])) flaws.push_back(NameOf(controls[i]) + " clips its text");
         for (size_t j = 0; j < i; ++j) {
+            // A tab control leaves out whatever an earlier sibling covers, even a group box around it.
+            const bool hidden = KindOf(controls[i]) == ControlKind::Tabs && IsGroupBox(controls[j]) &&
+                                Encloses(ScreenBox(controls[j]), ScreenBox(controls[i]));
+            if (hidden) flaws.push_back(NameOf(controls[i]) + " is hidden by " + NameOf(controls[j]));
             if (Collide(controls[i], controls[j]))
                 flaws.push_back(NameOf(controls[i]) + " overlaps " + NameOf(controls[j]));
         }

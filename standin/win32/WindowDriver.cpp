@@ -7,6 +7,7 @@
 
 #include "standin/win32/Inspection.h"
 #include "win32/Geometry.h"
+#include "win32/WindowText.h"
 
 namespace tarvic::standin {
 namespace {
@@ -45,8 +46,7 @@ LRESULT Notify(HWND control, UINT code) {
 }
 
 void PressArrow(HWND spin, bool upper) {
-    RECT box{};
-    GetClientRect(spin, &box);
+    const RECT box = win32::ClientBox(spin);
     const LONG height = upper ? box.bottom / 4 : box.bottom * 3 / 4;
     const LPARAM point = MAKELPARAM(box.right / 2, height);
     SendMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, point);
@@ -68,11 +68,7 @@ void RightClickTab(HWND tabs, int index) {
 
 }  // namespace
 
-std::string WindowText(HWND window) {
-    std::wstring text(GetWindowTextLengthW(window), L'\0');
-    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1));
-    return ToUtf8(text);
-}
+std::string WindowText(HWND window) { return ToUtf8(win32::TextOf(window)); }
 
 std::string ClassName(HWND window) {
     std::array<char, 64> name{};

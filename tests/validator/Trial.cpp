@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/ScopeExit.h"
+#include "standin/host/Services.h"
 
 namespace tarvic::standin {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::array kTypedTexts{"",      "0",  "1",   "12",       "100",  "2500
                                  "65536", "-1", "7FF", "1FFFFFFF", "0x20", "junk", "4294967297", "-32768"};
 
 void Append(NameList& list, const NameList& more) { list.insert(list.end(), more.begin(), more.end()); }
+
+bool ChangesDocument(const Call& call) { return call.code == 0x40060 || (IsWrite(call.code) && call.code != 0x11001); }
 
 bool IsUsable(const CForm& form, ControlId id) {
     const auto control = form.IsOpen() ? form.Driver().Look(id) : std::nullopt;
@@ -82,6 +85,7 @@ CTrial::~CTrial() {
 
 NameList CTrial::Finish() {
     storming_ = false;
+    Append(faults_, host_.TakeViolations());
     host_.UnloadAll();
     host_.log.clear();
     user_.messages.clear();
@@ -205,6 +209,21 @@ void CTrial::Damage(Value& value) {
     }
 }
 
+void CTrial::Open() {
+    ++openings_;
+    ecu_.Open();
+    --openings_;
+}
+
+// A plug-in may ignore a closing from inside its opening, so that one does not count as such.
+void CTrial::Close() {
+    if (openings_ == 0) {
+        ecu_.Close();
+    } else if (!Wired().descriptor.empty()) {
+        ecu_.Send("CLSSET" + RegistrationName(Wired().plugin).substr(3), Wired().descriptor);
+    }
+}
+
 void CTrial::MaybeInterrupt(size_t oneIn) {
     if (!storming_ || depth_ >= kDeepestInterruption || !choices_.OneIn(oneIn)) return;
     ++depth_;
@@ -224,9 +243,9 @@ void CTrial::RandomEvent() {
     };
     switch (choices_.Below(18)) {
         case 0: ecu_.Save(); break;
-        case 1: ecu_.Open(); break;
-        case 2: ecu_.Close(); break;
-        case 3: ecu_.Close(), ecu_.Open(); break;
+        case 1: Open(); break;
+        case 2: Close(); break;
+        case 3: Close(), Open(); break;
         case 4:
         case 5:
         case 6: withAny(wired.actions, [&](const auto& action) { ecu_.Start(action.name); }); break;
@@ -257,15 +276,19 @@ void CTrial::Storm() {
     while (choices_.OneIn(2)) Damage(AnyVariable().value);
     storming_ = true;
     // A choice for every call would use them up in the long loops of the host's variable list.
-    host_.Intercept([this, quiet = std::make_shared<size_t>(choices_.Below(64))](const Call&) -> std::optional<Answer> {
-        if ((*quiet)-- > 0) return std::nullopt;
-        *quiet = choices_.Below(64);
-        if (choices_.OneIn(4)) return choices_.OneIn(2) ? Answer{3} : CStandInHost::Nonsense();
-        MaybeInterrupt(2);
-        return std::nullopt;
-    });
+    host_.Intercept(
+        [this, quiet = std::make_shared<size_t>(choices_.Below(64))](const Call& call) -> std::optional<Answer> {
+            if (ecu_.IsClosed() && ChangesDocument(call) && !Wired().descriptor.empty()) {
+                faults_.push_back("after the closing: " + call.Text());
+            }
+            if ((*quiet)-- > 0) return std::nullopt;
+            *quiet = choices_.Below(64);
+            if (choices_.OneIn(4)) return choices_.OneIn(2) ? Answer{3} : CStandInHost::Nonsense();
+            MaybeInterrupt(2);
+            return std::nullopt;
+        });
     ecu_.resetsEndedActions = !choices_.OneIn(4);
-    ecu_.Open();
+    Open();
     while (choices_.AreLeft()) RandomEvent();
 }
 

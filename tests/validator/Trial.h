@@ -60,6 +60,8 @@ private:
     void Gesture(CForm& form, ControlId id);
     void WorkWindows();
     void ShowValues();
+    void Open();
+    void Close();
     void RandomEvent();
     void MaybeInterrupt(size_t oneIn);
     Variable& AnyVariable();
@@ -73,6 +75,7 @@ private:
     NameList faults_;
     bool storming_ = false;
     int depth_ = 0;
+    int openings_ = 0;  // under way
 };
 
 // One whole trial from a run of bytes, the first of which picks the plug-in: libFuzzer's entry and the storm tests'.

@@ -5,15 +5,8 @@
 #include "win32/Win32Platform.h"
 
 namespace tarvic::tmo {
-namespace {
 
-RECT ClientBox(HWND window) {
-    RECT box{};
-    GetClientRect(window, &box);
-    return box;
-}
-
-}  // namespace
+using win32::ClientBox;
 
 CPictureCtrl::CPictureCtrl(HWND control) : CStaticLink(control) {
     if (const int id = GetDlgCtrlID(control); id > 0) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "win32/Win32Platform.h"
+#include "win32/WindowText.h"
 
 namespace tarvic::tmo {
 namespace {
@@ -30,12 +31,6 @@ win32::UniqueFont Underlined(HFONT font) {
 }
 
 bool ShowsText(HWND control) { return LOBYTE(GetWindowLongW(control, GWL_STYLE)) <= SS_RIGHT; }
-
-std::wstring TextOf(HWND control) {
-    std::wstring text(GetWindowTextLengthW(control), L'\0');
-    text.resize(GetWindowTextW(control, text.data(), static_cast<int>(text.size()) + 1));
-    return text;
-}
 
 }  // namespace
 
@@ -108,7 +103,7 @@ bool CStaticLink::OnSetCursor() const {
 }
 
 void CStaticLink::OnLButtonDown() {
-    if (disabled_ || OpenLink(target_) || OpenLink(TextOf(control_)) || OpenLink(ResourceTarget())) return;
+    if (disabled_ || OpenLink(target_) || OpenLink(win32::TextOf(control_)) || OpenLink(ResourceTarget())) return;
     MessageBeep(MB_OK);
     DisableLink();
 }

@@ -11,9 +11,9 @@ constexpr MapDialogForm kForm{.layout = IDD_MAP, .vertical = IDC_MAP_VERTICAL, .
 
 }  // namespace
 
-COrnCalLimitMapDialog::COrnCalLimitMapDialog(CHost& host, std::wstring title, const VariableRules& rules,
+COrnCalLimitMapDialog::COrnCalLimitMapDialog(CHost& host, std::wstring title, const VariableRules& rules, Table record,
                                              const SpeedChannel& channel, LimitMapWords map)
-    : COrnCalMapDialog(host, kForm, std::move(title), rules, channel.config.words, ScaleInput::Stored(map.vertical),
+    : COrnCalMapDialog(host, kForm, std::move(title), rules, std::move(record), ScaleInput::Stored(map.vertical),
                        ScaleInput::Stored(map.horizontal)),
       channel_(channel),
       map_(map) {}

@@ -10,9 +10,9 @@ namespace tarvic::vit {
 // Chooses the scale inputs of one of a channel's two limit maps.
 class COrnCalLimitMapDialog final : public COrnCalMapDialog {
 public:
-    // The channel must outlive the dialog, and its record must be of the right length.
-    COrnCalLimitMapDialog(CHost& host, std::wstring title, const VariableRules& rules, const SpeedChannel& channel,
-                          LimitMapWords map);
+    // `record` is the channel's, of the right length. The channel must outlive the dialog.
+    COrnCalLimitMapDialog(CHost& host, std::wstring title, const VariableRules& rules, Table record,
+                          const SpeedChannel& channel, LimitMapWords map);
 
     // The chosen inputs in the record as it is by now: a watched variable may have changed it under the dialog.
     Table Edited() const;
