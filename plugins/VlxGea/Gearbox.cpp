@@ -1,0 +1,25 @@
+#include "VlxGea/Gearbox.h"
+
+namespace tarvic::gea {
+
+// The host gets a copy of the name: the sensor table may change during the call.
+Range InputRange(CHost& host, const Input& input) {
+    return input.IsCalculated() ? host.GetVariableRange(std::string(input.measure)).value_or(kMillivolts) : kMillivolts;
+}
+
+std::wstring InputValueText(CHost& host, const Input& input, uint16_t value) {
+    const auto text = input.IsCalculated() ? host.FormatVariableValue(std::string(input.measure), value) : std::nullopt;
+    return text.value_or(std::to_wstring(value));
+}
+
+bool Gearbox::HasPositionInput() const {
+    constexpr uint32_t kAnyWiredKind = 0x71FC;
+    return (position.kind & kAnyWiredKind) != 0;
+}
+
+bool Gearbox::SuitsSwitch(uint16_t type) const {
+    const uint32_t kinds = type == kAnalogSwitch ? kAnalogInput | kCalculatedInput : kLogicInputs;
+    return (shiftSwitch.kind & (kinds | kTransmittedInput)) != 0;
+}
+
+}  // namespace tarvic::gea
