@@ -120,6 +120,7 @@ void CMdsMachine::OpenSettingDialog() {
     const std::wstring title = Title(IDS_SETTING_TITLE);
     VariableRules rules = VariableRules::Standard(lists_, fullRights_, IDS_NO_VARIABLE);
     rules.looksUpNoneText = false;
+    rules.ignoresSameEntry = true;
     Edit(COrnCalMdsDialog(host_, title, rules, EditableGroups(host_, config_.words, state_)));
 }
 

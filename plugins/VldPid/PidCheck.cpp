@@ -113,11 +113,11 @@ void CPidMachine::BindDialogItems(Pid& pid) {
 
     if (const auto former = std::exchange(pid.boundTarget, target); former && former != target) {
         for (const std::string& item : items) {
-            if (host_.QueryDlgBinding(item, *former) == kBound) host_.ReleaseDlgItem(item, *former);
+            if (host_.QueryDlgBinding(item, *former) == kBound && IsListed(pid)) host_.ReleaseDlgItem(item, *former);
         }
     }
     for (size_t i = 0; target && i < items.size(); ++i) {
-        if (host_.QueryDlgBinding(items[i], *target).value_or(kNotBound) == kNotBound) {
+        if (host_.QueryDlgBinding(items[i], *target).value_or(kNotBound) == kNotBound && IsListed(pid)) {
             host_.BindDlgItem(items[i], *target, pid.dialogItems.values[i]);
         }
     }

@@ -49,13 +49,12 @@ void COrnCalMdsDialog::FillGroupTabs() {
 
 void COrnCalMdsDialog::RefreshGroup() {
     const std::string variable = activation_.FillScaleCombo(candidates_, groups_.Variable(group_));
-    entry_ = activation_.Combo().Selection();
     variable_ = variable;
     range_ = variable.empty() ? std::nullopt : host_.GetVariableRange(variable);
     ShowLimits();
 
     // The first entry is "not enabled", or else the only one of a locked group.
-    const bool editable = entry_ != 0;
+    const bool editable = activation_.Combo().Selection() != 0;
     minimum_.Enable(editable);
     maximum_.Enable(editable);
     sameVariable_.Enable(editable);
@@ -83,8 +82,6 @@ void COrnCalMdsDialog::OnSelchangeGroupTab(int index) {
 }
 
 void COrnCalMdsDialog::OnSelendokActivation(VariableId id, const std::string& name) {
-    const int entry = activation_.Combo().Selection();
-    if (std::exchange(entry_, entry) == entry) return;
     const auto range = id == kNoVariable ? std::nullopt : host_.GetVariableRange(name);
     if (sameVariable_.IsChecked()) {
         ActivateAll(id, range);

@@ -41,7 +41,6 @@ private:
 
     // The group on show.
     size_t group_ = 0;
-    int entry_ = 0;
     std::string variable_;  // empty when it has none that the host knows
     std::optional<Range> range_;
 
