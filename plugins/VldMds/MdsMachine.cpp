@@ -28,8 +28,10 @@ void CMdsMachine::Reset() {
 }
 
 bool CMdsMachine::ReadUserLists() {
-    fullRights_ = HasAccessLevel(host_, kFullRightsLevel);
-    return lists_.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+    const bool complete = rules_.ReadStandard(host_, IDS_NO_VARIABLE);
+    rules_.looksUpNoneText = false;
+    rules_.ignoresSameEntry = true;
+    return complete;
 }
 
 bool CMdsMachine::ReadConfiguration(const std::string& descriptor) {
@@ -50,12 +52,11 @@ void CMdsMachine::CheckConfiguration() {
     } else {
         SetReport({});
     }
-    if (!IsOpen()) return;
     MarkIfFaulty(host_, config_.name, state_);
 
     GroupTitles titles = IsReadable(state_) ? BuildGroupTitles() : GroupTitles();
     activationVariables_ = std::move(titles.variables);
-    WriteTitles(titles.text);
+    host_.WriteVariableText(titleVariable_, titles.text);
 }
 
 // A table of the wrong form leaves the groups' blocks in the report as they are.
@@ -69,7 +70,7 @@ void CMdsMachine::CheckTable() {
     }
     SetReport(general.Text(Ui()));
     state_ = general.IsClean() ? CheckGroups(*groups) : general.State();
-    if (state_ == ConfigState::Usable && IsOpen()) MarkUsable(host_, config_.name);
+    if (state_ == ConfigState::Usable) MarkUsable(host_, config_.name);
 }
 
 ConfigState CMdsMachine::CheckGroups(const ModificationGroupsTable& groups) {
@@ -83,7 +84,8 @@ ConfigState CMdsMachine::CheckGroups(const ModificationGroupsTable& groups) {
 }
 
 void CMdsMachine::UpdateGroupTitles(const std::string& variable) {
-    if (IsOpen() && FindNameIndex(activationVariables_, variable)) WriteTitles(BuildGroupTitles().text);
+    if (!IsOpen() || !FindNameIndex(activationVariables_, variable)) return;
+    host_.WriteVariableText(titleVariable_, BuildGroupTitles().text);
 }
 
 CMdsMachine::GroupTitles CMdsMachine::BuildGroupTitles() {
@@ -102,10 +104,6 @@ CMdsMachine::GroupTitles CMdsMachine::BuildGroupTitles() {
     return titles;
 }
 
-void CMdsMachine::WriteTitles(const std::string& text) {
-    if (IsOpen()) host_.WriteVariableText(titleVariable_, text);
-}
-
 void CMdsMachine::BeginSetting(const std::string& action) {
     if (!BeginEditing(ActionKind::Setting, action)) return;
     // A table of unknown format is no reason to refuse: the dialog replaces it.
@@ -118,10 +116,7 @@ void CMdsMachine::BeginSetting(const std::string& action) {
 
 void CMdsMachine::OpenSettingDialog() {
     const std::wstring title = Title(IDS_SETTING_TITLE);
-    VariableRules rules = VariableRules::Standard(lists_, fullRights_, IDS_NO_VARIABLE);
-    rules.looksUpNoneText = false;
-    rules.ignoresSameEntry = true;
-    Edit(COrnCalMdsDialog(host_, title, rules, EditableGroups(host_, config_.words, state_)));
+    Edit(COrnCalMdsDialog(host_, title, rules_, EditableGroups(host_, config_.words, state_)));
 }
 
 }  // namespace tarvic::mds

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "VldMds/ModificationGroupsTable.h"
-#include "host/Variables.h"
+#include "dialogs/VariableCombo.h"
 #include "machine/TableMachine.h"
 
 namespace tarvic::mds {
@@ -34,11 +34,9 @@ private:
     void CheckTable();
     ConfigState CheckGroups(const ModificationGroupsTable& groups);
     GroupTitles BuildGroupTitles();
-    void WriteTitles(const std::string& text);
     void OpenSettingDialog();
 
-    bool fullRights_ = false;
-    UserLists lists_;
+    VariableRules rules_;
     std::string titleVariable_;
     NameList activationVariables_;  // as of the last check
 };

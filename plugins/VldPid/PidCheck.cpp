@@ -15,10 +15,9 @@ void CPidMachine::CheckItem(Pid& pid) {
     const Table record = pid.config.words;
     CheckRecord(pid, record);
     CheckTargetMap(pid);
-    if (!IsListed(pid)) return;
     SetMapScaleInputs(pid, record);
     WritePidState(pid, record);
-    if (connectionPending_) OnConnect();
+    if (connectionPending_ && IsListed(pid)) OnConnect();
     ReportFindings(pid);
 }
 
@@ -34,7 +33,6 @@ void CPidMachine::CheckRecord(Pid& pid, const Table& record) {
     }
     pid.recordFindings = findings;
     pid.loopingTarget = std::move(target);
-    if (!IsListed(pid)) return;
     if (known && findings.IsClean()) MarkUsable(host_, pid.config.name);
     MarkIfFaulty(host_, pid.config.name, pid.state);
 }
@@ -60,11 +58,10 @@ VariableId CPidMachine::UsableInput(const Table& record, const MapInput& input) 
 
 void CPidMachine::CheckTargetMap(Pid& pid) {
     pid.mapChecks.Run([&] {
-        if (!IsListed(pid) || pid.state == ConfigState::FormatUnknown) return;
+        if (pid.state == ConfigState::FormatUnknown) return;
         const bool known = host_.IsKnown(pid.targetMap.name);
         pid.mapFindings = known ? CheckSetPoints(pid) : Findings();
         if (known) pid.mapState = pid.mapFindings.State();
-        if (!IsListed(pid)) return;
         if (known && pid.mapFindings.IsClean()) MarkUsable(host_, pid.targetMap.name);
         MarkIfFaulty(host_, pid.targetMap.name, pid.mapState);
     });
@@ -90,7 +87,6 @@ void CPidMachine::SetMapScaleInputs(Pid& pid, const Table& record) {
     if (IsReadable(pid.state)) SwitchItems(host_, pid.hostItems, active);
     for (const MapInput& input : MapInputs()) {
         const VariableId id = active ? UsableInput(record, input) : kNoVariable;
-        if (!IsListed(pid)) return;
         if (input.axis == MapInput::Axis::Vertical) {
             host_.SetMapVerticalInput(pid.maps[input.map].name, id);
         } else {
@@ -113,19 +109,18 @@ void CPidMachine::BindDialogItems(Pid& pid) {
 
     if (const auto former = std::exchange(pid.boundTarget, target); former && former != target) {
         for (const std::string& item : items) {
-            if (host_.QueryDlgBinding(item, *former) == kBound && IsListed(pid)) host_.ReleaseDlgItem(item, *former);
+            if (host_.QueryDlgBinding(item, *former) == kBound) host_.ReleaseDlgItem(item, *former);
         }
     }
     for (size_t i = 0; target && i < items.size(); ++i) {
-        if (host_.QueryDlgBinding(items[i], *target).value_or(kNotBound) == kNotBound && IsListed(pid)) {
+        if (host_.QueryDlgBinding(items[i], *target).value_or(kNotBound) == kNotBound) {
             host_.BindDlgItem(items[i], *target, pid.dialogItems.values[i]);
         }
     }
 }
 
 void CPidMachine::WritePidState(const Pid& pid, const Table& record) {
-    const std::string text = StateText(pid, record);
-    if (IsListed(pid)) host_.WriteVariableText(pid.stateVariable, text);
+    host_.WriteVariableText(pid.stateVariable, StateText(pid, record));
 }
 
 std::string CPidMachine::StateText(const Pid& pid, const Table& record) {
@@ -139,8 +134,7 @@ std::string CPidMachine::StateText(const Pid& pid, const Table& record) {
 
 // The record's lines come first, as the map is judged by the record. Without any, the map's say why a save is refused.
 void CPidMachine::ReportFindings(const Pid& pid) {
-    const Findings& findings = pid.recordFindings.IsClean() ? pid.mapFindings : pid.recordFindings;
-    if (IsListed(pid)) SetItemReport(pid.index, findings.Text(Ui()));
+    ReportItem(pid, pid.recordFindings.IsClean() ? pid.mapFindings : pid.recordFindings);
 }
 
 }  // namespace tarvic::pid

@@ -82,9 +82,7 @@ void CPidMachine::OnConnect() {
     if (connectionPending_) return;
     for (const ItemPtr& pid : pids) {
         if (!NamesLoopingTarget(pid->config.words)) continue;
-        for (const NamedVariable& operation : pid->operations) {
-            if (IsListed(*pid)) LinkVariable(host_, operation.name);
-        }
+        for (const NamedVariable& operation : pid->operations) LinkVariable(host_, operation.name);
     }
 }
 
@@ -114,11 +112,8 @@ void CPidMachine::OnWriteError(const std::string& variable) {
 
 // The record for a dialog to work on; nothing when the action has been refused.
 std::optional<Table> CPidMachine::AdmitRecord(const Pid& pid) {
+    if (!AdmitItem(pid, kWords, IDS_NOT_RECEIVED)) return std::nullopt;
     Table record = pid.config.words;
-    // The state can be older than the record, whose check is put off during an action.
-    const bool outdated = IsReadable(pid.state) && !record.HasWords(kWords);
-    const ConfigState state = outdated ? ConfigState::FormatUnknown : pid.state;
-    if (!AdmitSetting(state, IDS_NOT_RECEIVED, Subject{pid.config.name, LabelForm::Ex})) return std::nullopt;
     record.SetHeader(PidConfigurationRecord::kHeader);
     return record;
 }
