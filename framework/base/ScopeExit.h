@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 namespace tarvic {
@@ -16,5 +17,11 @@ public:
 private:
     Step step_;
 };
+
+// Gives a variable a value until the scope is left.
+template <class T>
+[[nodiscard]] auto ScopedValue(T& variable, std::type_identity_t<T> value) {
+    return ScopeExit([&variable, earlier = std::exchange(variable, value)] { variable = earlier; });
+}
 
 }  // namespace tarvic

@@ -40,6 +40,9 @@ std::vector<std::basic_string<Char>> Split(const std::basic_string<Char>& text, 
     return pieces;
 }
 
+// "01", "02" and so on.
+inline std::wstring TwoDigits(size_t number) { return (number < 10 ? L"0" : L"") + std::to_wstring(number); }
+
 // printf into a string, for the number formats that the host and the ECU expect.
 [[gnu::format(printf, 1, 2)]] std::string Printf(const char* format, ...);
 

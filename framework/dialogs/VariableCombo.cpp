@@ -16,18 +16,14 @@ bool IsCandidate(CHost& host, const VariableRules& rules, const std::string& nam
 
 }  // namespace
 
-VariableRules VariableRules::Standard(const UserLists& lists, bool fullRights, StringId noneText) {
-    return {.offered = lists.sel,
-            .restricted = lists.sxc | lists.pil | lists.pid,
-            .fullRights = fullRights,
-            .noneText = noneText};
-}
-
 bool VariableRules::ReadStandard(CHost& host, StringId none) {
     const bool hasFullRights = HasAccessLevel(host, kFullRightsLevel);
     UserLists lists;
     const bool complete = lists.Read(host, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
-    *this = Standard(lists, hasFullRights, none);
+    *this = {.offered = lists.sel,
+             .restricted = lists.sxc | lists.pil | lists.pid,
+             .fullRights = hasFullRights,
+             .noneText = none};
     return complete;
 }
 

@@ -11,10 +11,8 @@ namespace tarvic {
 
 // Which of the host's variables a user may pick, and how they are listed.
 struct VariableRules {
-    // Variables of the SEL list; without full rights, none of the SXC, PIL and PID lists.
-    static VariableRules Standard(const UserLists& lists, bool fullRights, StringId noneText);
-    // Asks the host for the access level and those four lists, and takes the standard rules. False when a list is
-    // missing.
+    // Asks the host for the access level and four lists, and takes the usual rules: variables of the SEL list; without
+    // full rights, none of the SXC, PIL and PID lists. False when a list is missing.
     bool ReadStandard(CHost& host, StringId none);
 
     uint32_t offered = 0;  // a candidate is in one of these lists

@@ -365,6 +365,10 @@ bool CHost::SetMapHorizontalInput(const std::string& map, VariableId input) {
     return WriteScalar(Code::SetMapHorizontalInput, map, input);
 }
 
+bool CHost::SetMapInput(const std::string& map, Axis axis, VariableId input) {
+    return axis == Axis::Vertical ? SetMapVerticalInput(map, input) : SetMapHorizontalInput(map, input);
+}
+
 bool CHost::EditMapWithInputs(const std::string& map, VariableId vertical, VariableId horizontal) {
     if (!MayWrite()) return false;
     // The host takes a 64-bit sum, not two packed words: a negative vertical id borrows one from the horizontal id.

@@ -25,6 +25,8 @@ enum class IfFaulty { Received, Provisional };
 // The two requests with which a label can be asked for.
 enum class LabelForm { Plain, Ex };
 
+enum class Axis { Vertical, Horizontal };
+
 enum class FormatMode { Checked, Unchecked };
 
 inline constexpr int32_t kNotConnected = -1;
@@ -177,6 +179,7 @@ public:
     std::optional<VariableId> GetMapHorizontalInputVariant(const std::string& map);
     bool SetMapVerticalInput(const std::string& map, VariableId input);
     bool SetMapHorizontalInput(const std::string& map, VariableId input);
+    bool SetMapInput(const std::string& map, Axis axis, VariableId input);
     // Lets the user edit the map in the host; true when the edit was accepted.
     bool EditMapWithInputs(const std::string& map, VariableId vertical, VariableId horizontal);
 

@@ -12,6 +12,16 @@ std::wstring Findings::Text(const CUi& ui) const {
     return text;
 }
 
+Findings TableFormat::Check(const Table& table) const {
+    Findings findings;
+    if (!table.HasWords(words)) {
+        findings.AddUnknownFormat(wrongLength);
+    } else if (!table.HasHeader(header)) {
+        findings.AddUnknownFormat(wrongHeader);
+    }
+    return findings;
+}
+
 void MarkUsable(CHost& host, const std::string& table) {
     host.SetVariableErrorFlag(table, /*faulty=*/false, /*onlyIfReceived=*/false);
 }

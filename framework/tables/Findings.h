@@ -43,6 +43,17 @@ private:
     ConfigState state_ = ConfigState::Usable;
 };
 
+// The fixed length and signature of a configuration table, with the report's line for each.
+struct TableFormat {
+    // Either fault makes the format unknown.
+    Findings Check(const Table& table) const;
+
+    size_t words;
+    std::span<const uint16_t> header;
+    StringId wrongLength;
+    StringId wrongHeader;
+};
+
 // Tell the host how a table's check came out.
 void MarkUsable(CHost& host, const std::string& table);
 void MarkIfFaulty(CHost& host, const std::string& table, ConfigState state);

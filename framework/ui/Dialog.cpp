@@ -69,7 +69,7 @@ void CDialog::OnHelpInfo(ControlId id) {
 
 DialogResult CDialog::RunChild(CDialog& child) {
     if (!IsOpen()) return DialogResult::Cancel;
-    const ScopeExit restore([this, earlier = std::exchange(child_, &child)] { child_ = earlier; });
+    const auto tracking = ScopedValue(child_, &child);
     return child.DoModal();
 }
 

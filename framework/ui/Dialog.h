@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,8 +15,14 @@ namespace tarvic {
 
 enum class DialogResult { Ok, Cancel };
 
-// The help text of a run of control ids.
+// The help text of one control, or of a run of control ids.
 struct HelpTopic {
+    constexpr HelpTopic(ControlId first, ControlId last, StringId text) : first(first), last(last), text(text) {}
+    constexpr HelpTopic(ControlId id, StringId text) : HelpTopic(id, id, text) {}
+
+    // Stands last in a list.
+    static constexpr HelpTopic ForAnyOther(StringId text) { return {INT_MIN, INT_MAX, text}; }
+
     ControlId first;
     ControlId last;
     StringId text;

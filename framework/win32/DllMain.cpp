@@ -3,6 +3,11 @@
 #include "machine/Application.h"
 #include "win32/Win32Platform.h"
 
+// libstdc++ sets memory aside for exceptions at each loading, and gives it back only when told to.
+namespace __gnu_cxx {
+void __freeres();
+}
+
 namespace tarvic::win32 {
 namespace {
 
@@ -22,6 +27,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void*) {
         platform.emplace(module).Guard([] { CApplication::InitInstance(*platform); });
     } else if (reason == DLL_PROCESS_DETACH) {
         CApplication::ExitInstance();
+        __gnu_cxx::__freeres();
     }
     return TRUE;
 }

@@ -87,11 +87,7 @@ void CPidMachine::SetMapScaleInputs(Pid& pid, const Table& record) {
     if (IsReadable(pid.state)) SwitchItems(host_, pid.hostItems, active);
     for (const MapInput& input : MapInputs()) {
         const VariableId id = active ? UsableInput(record, input) : kNoVariable;
-        if (input.axis == MapInput::Axis::Vertical) {
-            host_.SetMapVerticalInput(pid.maps[input.map].name, id);
-        } else {
-            host_.SetMapHorizontalInput(pid.maps[input.map].name, id);
-        }
+        host_.SetMapInput(pid.maps[input.map].name, input.axis, id);
     }
     BindDialogItems(pid);
 

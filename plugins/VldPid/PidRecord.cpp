@@ -11,7 +11,7 @@ uint32_t MapInput::AllowedLists(const UserLists& lists) const {
 }
 
 std::span<const MapInput> MapInputs() {
-    using enum MapInput::Axis;
+    using enum Axis;
     static constexpr std::array kInputs{
         MapInput{kTargetVertical, kTargetMap, Vertical, IDS_UNKNOWN_TARGET_VERTICAL},
         MapInput{kTargetHorizontal, kTargetMap, Horizontal, IDS_UNKNOWN_TARGET_HORIZONTAL},
@@ -24,13 +24,8 @@ std::span<const MapInput> MapInputs() {
 }
 
 Findings CheckRecordFormat(const Table& record) {
-    Findings findings;
-    if (!record.HasWords(kWords)) {
-        findings.AddUnknownFormat(IDS_UNKNOWN_CONFIGURATION);
-    } else if (!record.HasHeader(PidConfigurationRecord::kHeader)) {
-        findings.AddUnknownFormat(IDS_UNKNOWN_STRUCTURE);
-    }
-    return findings;
+    return TableFormat{kWords, PidConfigurationRecord::kHeader, IDS_UNKNOWN_CONFIGURATION, IDS_UNKNOWN_STRUCTURE}.Check(
+        record);
 }
 
 bool NamesLoopingTarget(const Table& record) { return record.size() > kLoopingTarget && record.HasId(kLoopingTarget); }

@@ -32,8 +32,6 @@ struct PidConfigurationRecord {
 
 // A scale input that the record holds.
 struct MapInput {
-    enum class Axis { Vertical, Horizontal };
-
     // The user lists that its variable may come from.
     uint32_t AllowedLists(const UserLists& lists) const;
 

@@ -5,7 +5,7 @@
 
 namespace tarvic::apr {
 
-Breakpoint NearestBreakpoint(Axis axis, int value, int tolerance) {
+Breakpoint NearestBreakpoint(AxisPoints axis, int value, int tolerance) {
     const auto beyond = [&](int end) { return std::min(std::abs(value - end) / tolerance, 2); };
     if (value <= axis.front()) return {0, beyond(axis.front())};
     if (value > axis.back()) return {static_cast<int>(axis.size()) - 1, beyond(axis.back())};
@@ -15,7 +15,7 @@ Breakpoint NearestBreakpoint(Axis axis, int value, int tolerance) {
     return {nearest, std::abs(value - axis[nearest]) > tolerance ? 1 : 0};
 }
 
-int AxisHalfPosition(Axis axis, int value, int tolerance) {
+int AxisHalfPosition(AxisPoints axis, int value, int tolerance) {
     const auto [index, distance] = NearestBreakpoint(axis, value, tolerance);
     return 2 * index + (value < axis[index] ? -distance : distance);
 }

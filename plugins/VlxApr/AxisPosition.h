@@ -7,16 +7,16 @@
 
 namespace tarvic::apr {
 
-using Axis = std::span<const uint16_t>;
+using AxisPoints = std::span<const uint16_t>;
 
 struct Breakpoint {
     int index;
     int distance;  // in half steps
 };
 
-Breakpoint NearestBreakpoint(Axis axis, int value, int tolerance);
+Breakpoint NearestBreakpoint(AxisPoints axis, int value, int tolerance);
 
 // Breakpoint i is at position 2i.
-int AxisHalfPosition(Axis axis, int value, int tolerance);
+int AxisHalfPosition(AxisPoints axis, int value, int tolerance);
 
 }  // namespace tarvic::apr

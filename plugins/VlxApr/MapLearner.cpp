@@ -28,7 +28,7 @@ constexpr int Loss(int halfSteps) { return halfSteps * halfSteps; }
 constexpr int Decay(int cells) { return Loss(2 * cells); }
 
 // The breakpoint that a reading is credited to. Straying during the measurement adds to the distance.
-Breakpoint Place(Axis axis, LearningRecord::Reading reading, int (*tolerance)(int value)) {
+Breakpoint Place(AxisPoints axis, LearningRecord::Reading reading, int (*tolerance)(int value)) {
     const auto position = [&](int value) { return AxisHalfPosition(axis, value, tolerance(value)); };
     Breakpoint nearest = NearestBreakpoint(axis, reading.value, tolerance(reading.value));
     nearest.distance += position(reading.highest) - position(reading.lowest);
@@ -52,7 +52,7 @@ struct MapLearner::Ray {
 
     Cell source;
     Along along;
-    Axis axis;
+    AxisPoints axis;
     Step step;
 };
 

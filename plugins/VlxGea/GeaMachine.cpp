@@ -42,8 +42,7 @@ CGeaMachine::CGeaMachine(const MachineSite& site) : CTableMachine(site, kReport)
 
 bool CGeaMachine::ReadUserLists() {
     settingRights_ = HasAccessLevel(host_, kSettingRightsLevel);
-    fullRights_ = HasAccessLevel(host_, kFullRightsLevel);
-    return lists_.Read(host_, {UserLists::Sel, UserLists::Sxc, UserLists::Pil, UserLists::Pid});
+    return rules_.ReadStandard(host_, IDS_NO_DATA);
 }
 
 bool CGeaMachine::ReadConfiguration(const std::string& descriptor) {
@@ -155,7 +154,7 @@ std::optional<GearTable> CGeaMachine::CheckTable(Findings& findings) {
     const bool known = host_.IsKnown(config_.name);
     if (!gearbox_.HasPositionInput()) {
         // The ECU then runs no gearbox, so nothing can be wrong with the table.
-        if (known && IsOpen()) MarkUsable(host_, config_.name);
+        if (known) MarkUsable(host_, config_.name);
         state_ = ConfigState::NotReceived;
         return std::nullopt;
     }
@@ -195,7 +194,7 @@ void CGeaMachine::WriteOwnTable(const GearTable& gears) {
 void CGeaMachine::SetMapInputs(const GearTable& gears, Findings& findings) {
     const auto checkedInput = [&](const GearMap& map, size_t word) {
         const VariableId id = map.IsInUse(gearbox_, gears) ? gears.AsTable().Id(word) : kNoVariable;
-        if (id == kNoVariable || NameIfListed(host_, id, lists_.sel)) return id;
+        if (id == kNoVariable || NameIfListed(host_, id, rules_.offered)) return id;
         findings.AddError(map.badInput);
         state_ = findings.State();
         return kNoVariable;
@@ -205,10 +204,10 @@ void CGeaMachine::SetMapInputs(const GearTable& gears, Findings& findings) {
         const std::string name = mapNames_[index];
         if (name.empty()) continue;
         const VariableId vertical = checkedInput(map, map.vertical);
-        if (IsOpen()) host_.SetMapVerticalInput(name, vertical);
+        host_.SetMapVerticalInput(name, vertical);
         if (!map.horizontal) continue;
         const VariableId horizontal = checkedInput(map, *map.horizontal);
-        if (IsOpen()) host_.SetMapHorizontalInput(name, horizontal);
+        host_.SetMapHorizontalInput(name, horizontal);
     }
 }
 
@@ -217,7 +216,7 @@ void CGeaMachine::ResetMapInputs() {
         const std::string name = mapNames_[index];
         if (name.empty()) continue;
         host_.SetMapVerticalInput(name, kNoVariable);
-        if (kMaps[index].horizontal && IsOpen()) host_.SetMapHorizontalInput(name, kNoVariable);
+        if (kMaps[index].horizontal) host_.SetMapHorizontalInput(name, kNoVariable);
     }
 }
 
@@ -225,9 +224,7 @@ void CGeaMachine::ResetMapInputs() {
 void CGeaMachine::SwitchDefinitionItems() {
     const auto gears = GearTable::From(config_.words);
     const bool on = state_ == ConfigState::Usable && gears && gears->HasAny(kAnalogSwitch);
-    for (const DefinitionRecord& record : DefinitionRecords(definitions_)) {
-        if (IsOpen()) SwitchItems(host_, record, on);
-    }
+    for (const DefinitionRecord& record : DefinitionRecords(definitions_)) SwitchItems(host_, record, on);
 }
 
 // --- The gearbox setting
@@ -236,7 +233,7 @@ template <class Dialog>
 void CGeaMachine::OpenSettingDialog() {
     std::wstring title = Title(IDS_SETTING_TITLE);
     Dialog dialog(*this, std::move(title), NormaliseGearTable(host_, gearbox_, config_.words, state_));
-    const ScopeExit restore([this, earlier = std::exchange(settingDialog_, &dialog)] { settingDialog_ = earlier; });
+    const auto tracking = ScopedValue(settingDialog_, &dialog);
     Edit(dialog);
 }
 
@@ -292,8 +289,7 @@ void CGeaMachine::OpenScaleDialog(size_t map, const GearTable& gears) {
     const std::string name = mapNames_[map];
     const std::wstring title = Title(Ui().Widen(host_.GetVariableLabel(name).value_or("")));
     const auto horizontal = kMaps[map].horizontal;
-    Edit(COrnCalMapDialog(host_, kMapDialog, title, VariableRules::Standard(lists_, fullRights_, IDS_NO_DATA),
-                          gears.AsTable(), ScaleInput::Stored(kMaps[map].vertical),
+    Edit(COrnCalMapDialog(host_, kMapDialog, title, rules_, gears.AsTable(), ScaleInput::Stored(kMaps[map].vertical),
                           horizontal ? ScaleInput::Stored(*horizontal) : ScaleInput::Imposed(positionName_)));
 }
 

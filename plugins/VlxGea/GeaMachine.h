@@ -6,7 +6,7 @@
 #include <string>
 
 #include "VlxGea/GearMaps.h"
-#include "host/Variables.h"
+#include "dialogs/VariableCombo.h"
 #include "machine/TableMachine.h"
 #include "tables/DefinitionText.h"
 
@@ -63,8 +63,7 @@ private:
     void OpenScaleDialog(size_t map, const GearTable& gears);
 
     bool settingRights_ = false;  // the whole setting dialog, and the maps
-    bool fullRights_ = false;     // any variable as a scale input
-    UserLists lists_;
+    VariableRules rules_;
 
     HostTable sensors_;
     HostTable commands_;

@@ -12,10 +12,7 @@ std::wstring InputValueText(CHost& host, const Input& input, uint16_t value) {
     return text.value_or(std::to_wstring(value));
 }
 
-bool Gearbox::HasPositionInput() const {
-    constexpr uint32_t kAnyWiredKind = 0x71FC;
-    return (position.kind & kAnyWiredKind) != 0;
-}
+bool Gearbox::HasPositionInput() const { return (position.kind & kFittedInput) != 0; }
 
 bool Gearbox::SuitsSwitch(uint16_t type) const {
     const uint32_t kinds = type == kAnalogSwitch ? kAnalogInput | kCalculatedInput : kLogicInputs;

@@ -86,16 +86,10 @@ void CLimMachine::CheckContents(const Table& table) {
     SetReport(findings.Text(Ui()));
 }
 
+// The host takes the two words as they are stored, also those of no input.
 void CLimMachine::SetMapInputs(const Table& table) {
-    for (const MapInput& input : kMapInputs) {
-        // The host takes the two words as they are stored, also those of no input.
-        const VariableId id = table.StoredId(input.word);
-        if (input.axis == Axis::Vertical) {
-            host_.SetMapVerticalInput(maps_[input.map], id);
-        } else {
-            host_.SetMapHorizontalInput(maps_[input.map], id);
-        }
-    }
+    for (const MapInput& input : kMapInputs)
+        host_.SetMapInput(maps_[input.map], input.axis, table.StoredId(input.word));
 }
 
 // --- The two actions. Both dialogs put a wrong header right.

@@ -22,12 +22,8 @@ Findings CheckFuelPressureTable(const Table& table, const FuelHardware& hardware
         return table.HasId(word) && table.StoredId(word) != hardware.variables.engineSpeed.id;
     };
 
-    Findings findings;
-    if (!table.HasWords(kWords)) {
-        findings.AddUnknownFormat(IDS_UNKNOWN_CONFIGURATION);
-    } else if (!table.HasHeader(kHeader)) {
-        findings.AddUnknownFormat(IDS_UNKNOWN_STRUCTURE);
-    } else if (hardware.IsUsable()) {
+    Findings findings = TableFormat{kWords, kHeader, IDS_UNKNOWN_CONFIGURATION, IDS_UNKNOWN_STRUCTURE}.Check(table);
+    if (findings.IsClean() && hardware.IsUsable()) {
         if (isUnknownInput(kDifferentialInput)) findings.AddError(IDS_UNKNOWN_DIFFERENTIAL_INPUT);
         if (isUnknownInput(kIntegralInput)) findings.AddError(IDS_UNKNOWN_INTEGRAL_INPUT);
     }

@@ -85,7 +85,7 @@ std::optional<uint16_t> CTmoMachine::CoilLoadingTime() {
 void CTmoMachine::OpenTestDialog(uint16_t coilTime) {
     std::wstring title = Title(IDS_TEST_TITLE);
     COrnCalTmoDialog dialog(*this, std::move(title), IsTestMode(config_.words), coilTime);
-    const ScopeExit forget([this, earlier = std::exchange(dialog_, &dialog)] { dialog_ = earlier; });
+    const auto tracking = ScopedValue(dialog_, &dialog);
     if (RunDialog(dialog)) RequestTransmission(config_.name);
 }
 

@@ -6,13 +6,8 @@
 namespace tarvic::vit {
 
 Findings CheckRecordFormat(const Table& record) {
-    Findings findings;
-    if (!record.HasWords(SpeedChannelRecord::kWords)) {
-        findings.AddUnknownFormat(IDS_UNKNOWN_CONFIGURATION);
-    } else if (!record.HasHeader(SpeedChannelRecord::kHeader)) {
-        findings.AddUnknownFormat(IDS_UNKNOWN_STRUCTURE);
-    }
-    return findings;
+    using Record = SpeedChannelRecord;
+    return TableFormat{Record::kWords, Record::kHeader, IDS_UNKNOWN_CONFIGURATION, IDS_UNKNOWN_STRUCTURE}.Check(record);
 }
 
 Findings CheckRecordInputs(CHost& host, const Table& record, uint32_t lists) {

@@ -27,7 +27,9 @@ void CEcu::SendToAll(const std::string& event) {
 
 void CEcu::Open() {
     closed_ = false;
+    ++openings_;
     SendToAll("RUNSET");
+    --openings_;
 }
 
 bool CEcu::Save() {
@@ -37,7 +39,8 @@ bool CEcu::Save() {
 }
 
 void CEcu::Close() {
-    closed_ = true;
+    // A plug-in ignores a closing from inside its opening.
+    closed_ = openings_ == 0;
     SendToAll("CLSSET");
 }
 

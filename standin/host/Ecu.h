@@ -74,6 +74,7 @@ private:
     std::map<std::string, std::string> running_;  // each action's plug-in
     bool saveRefused_ = false;
     bool closed_ = false;
+    int openings_ = 0;  // under way
 };
 
 }  // namespace tarvic::standin

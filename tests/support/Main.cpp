@@ -30,6 +30,8 @@ class Watchdog final : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Or a crash would take the results so far with it.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);  // GoogleTest owns its listeners
     return RUN_ALL_TESTS();

@@ -209,21 +209,6 @@ void CTrial::Damage(Value& value) {
     }
 }
 
-void CTrial::Open() {
-    ++openings_;
-    ecu_.Open();
-    --openings_;
-}
-
-// A plug-in may ignore a closing from inside its opening, so that one does not count as such.
-void CTrial::Close() {
-    if (openings_ == 0) {
-        ecu_.Close();
-    } else if (!Wired().descriptor.empty()) {
-        ecu_.Send("CLSSET" + RegistrationName(Wired().plugin).substr(3), Wired().descriptor);
-    }
-}
-
 void CTrial::MaybeInterrupt(size_t oneIn) {
     if (!storming_ || depth_ >= kDeepestInterruption || !choices_.OneIn(oneIn)) return;
     ++depth_;
@@ -243,9 +228,9 @@ void CTrial::RandomEvent() {
     };
     switch (choices_.Below(18)) {
         case 0: ecu_.Save(); break;
-        case 1: Open(); break;
-        case 2: Close(); break;
-        case 3: Close(), Open(); break;
+        case 1: ecu_.Open(); break;
+        case 2: ecu_.Close(); break;
+        case 3: ecu_.Close(), ecu_.Open(); break;
         case 4:
         case 5:
         case 6: withAny(wired.actions, [&](const auto& action) { ecu_.Start(action.name); }); break;
@@ -288,7 +273,7 @@ void CTrial::Storm() {
             return std::nullopt;
         });
     ecu_.resetsEndedActions = !choices_.OneIn(4);
-    Open();
+    ecu_.Open();
     while (choices_.AreLeft()) RandomEvent();
 }
 

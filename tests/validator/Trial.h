@@ -60,8 +60,6 @@ private:
     void Gesture(CForm& form, ControlId id);
     void WorkWindows();
     void ShowValues();
-    void Open();
-    void Close();
     void RandomEvent();
     void MaybeInterrupt(size_t oneIn);
     Variable& AnyVariable();
@@ -75,7 +73,6 @@ private:
     NameList faults_;
     bool storming_ = false;
     int depth_ = 0;
-    int openings_ = 0;  // under way
 };
 
 // One whole trial from a run of bytes, the first of which picks the plug-in: libFuzzer's entry and the storm tests'.

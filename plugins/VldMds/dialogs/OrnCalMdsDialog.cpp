@@ -124,9 +124,9 @@ void COrnCalMdsDialog::OnOK() {
 }
 
 std::span<const HelpTopic> COrnCalMdsDialog::HelpTopics() const {
-    static constexpr std::array kTopics{HelpTopic{IDC_ACTIVATION, IDC_ACTIVATION, IDS_HELP_ACTIVATION},
-                                        HelpTopic{IDC_ACTIVATION_LABEL, IDC_ACTIVATION_LABEL, IDS_HELP_ACTIVATION},
-                                        HelpTopic{IDC_GROUP_TABS, IDC_GROUP_TABS, IDS_HELP_ACTIVATION},
+    static constexpr std::array kTopics{HelpTopic{IDC_ACTIVATION, IDS_HELP_ACTIVATION},
+                                        HelpTopic{IDC_ACTIVATION_LABEL, IDS_HELP_ACTIVATION},
+                                        HelpTopic{IDC_GROUP_TABS, IDS_HELP_ACTIVATION},
                                         HelpTopic{IDC_SAME_VARIABLE, IDC_SAME_VARIABLE_LABEL, IDS_HELP_SAME_VARIABLE},
                                         HelpTopic{IDC_MINIMUM_GROUP, IDC_MAXIMUM_SLIDER, IDS_HELP_LIMITS}};
     return kTopics;

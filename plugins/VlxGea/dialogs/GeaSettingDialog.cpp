@@ -28,7 +28,7 @@ bool CGeaSettingDialog::RecordGears() {
     }
     std::wstring title = machine_.Title(IDS_RECORDING_TITLE);
     COrnCalRecDialog recording(machine_, std::move(title), gears_);
-    const ScopeExit restore([this, earlier = std::exchange(recordDialog_, &recording)] { recordDialog_ = earlier; });
+    const auto tracking = ScopedValue(recordDialog_, &recording);
     if (RunChild(recording) != DialogResult::Ok) return false;
     gears_ = recording.Recorded();
     return true;

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "VlxGea/dialogs/GearNames.h"
+#include "base/Text.h"
 
 namespace tarvic::gea {
 namespace {
 
 // Adds "01", "02" and so on.
 std::vector<std::wstring> WithNumbers(std::vector<std::wstring> entries, size_t last) {
-    for (size_t n = 1; n <= last; ++n) entries.push_back((n < 10 ? L"0" : L"") + std::to_wstring(n));
+    for (size_t n = 1; n <= last; ++n) entries.push_back(TwoDigits(n));
     return entries;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "VlxXcan/dialogs/Shared.h"
+#include "VlxXcan/dialogs/DialogParts.h"
 #include "VlxXcan/resource.h"
 
 namespace tarvic::xcan {

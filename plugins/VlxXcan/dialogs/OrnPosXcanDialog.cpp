@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "VlxXcan/dialogs/Shared.h"
+#include "VlxXcan/dialogs/DialogParts.h"
 #include "VlxXcan/resource.h"
 
 namespace tarvic::xcan {

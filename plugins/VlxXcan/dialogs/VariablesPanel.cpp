@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "VlxXcan/dialogs/Shared.h"
+#include "VlxXcan/dialogs/DialogParts.h"
 #include "VlxXcan/resource.h"
 #include "dialogs/VariableCombo.h"
 

@@ -63,7 +63,7 @@ std::span<const HelpTopic> COrnCalLimDialog::HelpTopics() const {
                                         HelpTopic{IDC_LEAVE_GROUP, IDC_LEAVE_DECAY, IDS_HELP_LEAVE},
                                         HelpTopic{IDC_REENTRY_GROUP, IDC_REENTRY_TIME, IDS_HELP_REENTRY},
                                         HelpTopic{IDC_HYSTERESIS, IDC_HYSTERESIS_LABEL, IDS_HELP_HYSTERESIS},
-                                        HelpTopic{IDC_HYSTERESIS_GROUP, IDC_HYSTERESIS_GROUP, IDS_HELP_HYSTERESIS}};
+                                        HelpTopic{IDC_HYSTERESIS_GROUP, IDS_HELP_HYSTERESIS}};
     return kTopics;
 }
 

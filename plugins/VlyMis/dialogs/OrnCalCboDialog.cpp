@@ -1,6 +1,5 @@
 #include "VlyMis/dialogs/OrnCalCboDialog.h"
 
-#include <limits>
 #include <utility>
 
 #include "VlyMis/MisMachine.h"
@@ -74,11 +73,9 @@ bool COrnCalCboDialog::EditInHost() {
 }
 
 std::span<const HelpTopic> COrnCalCboDialog::HelpTopics() const {
-    using Ids = std::numeric_limits<ControlId>;
-    static constexpr std::array kTopics{HelpTopic{kOkButton, kOkButton, IDS_HELP_TIMES},
-                                        HelpTopic{IDC_TIME_8V, IDC_LABEL_16V, IDS_HELP_TIMES},
-                                        HelpTopic{IDC_TIMES_GROUP, IDC_TIMES_GROUP, IDS_HELP_TIMES},
-                                        HelpTopic{Ids::min(), Ids::max(), IDS_HELP_LAYOUT}};
+    static constexpr std::array kTopics{
+        HelpTopic{kOkButton, IDS_HELP_TIMES}, HelpTopic{IDC_TIME_8V, IDC_LABEL_16V, IDS_HELP_TIMES},
+        HelpTopic{IDC_TIMES_GROUP, IDS_HELP_TIMES}, HelpTopic::ForAnyOther(IDS_HELP_LAYOUT)};
     return kTopics;
 }
 

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <windows.h>
 
 #include "standin/win32/WindowDriver.h"
@@ -13,6 +14,18 @@ int CountGdiObjects() {
     for (uintptr_t handle = 1; handle < 0x4000; ++handle)
         count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
     return count;
+}
+
+DWORD FirstFreeTlsIndex() {
+    const DWORD index = TlsAlloc();
+    TlsFree(index);
+    return index;
+}
+
+size_t HeapBytesInUse() {
+    size_t bytes = 0;
+    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) bytes += block._useflag == _USEDENTRY ? block._size : 0;
+    return bytes;
 }
 
 class Loading : public HostTest {
@@ -43,6 +56,10 @@ protected:
     }
 
     const NameList plugins = SampledPlugins();
+    // Any host has these loaded, and what they keep from their own loading is not the plug-ins' affair.
+    const win32::UniqueLibrary shell{LoadLibraryW(L"shell32.dll")};
+    const win32::UniqueLibrary controls{LoadLibraryW(L"comctl32.dll")};
+    const win32::UniqueLibrary pictures{LoadLibraryW(L"oleaut32.dll")};
 };
 
 TEST_F(Loading, AllPluginsComeAndGoAHundredTimesWithoutLeavingAnythingBehind) {
@@ -51,6 +68,8 @@ TEST_F(Loading, AllPluginsComeAndGoAHundredTimesWithoutLeavingAnythingBehind) {
     Cycle(Condition::Faulty, false);
     const size_t windows = ThreadWindows().size();
     const int gdiObjects = CountGdiObjects();
+    const DWORD tlsIndex = FirstFreeTlsIndex();
+    const size_t heapBytes = HeapBytesInUse();
     {
         const win32::Unique<HBRUSH, DeleteObject> probe(CreateSolidBrush(0));
         ASSERT_EQ(CountGdiObjects(), gdiObjects + 1) << "the count does not work here";
@@ -64,7 +83,8 @@ TEST_F(Loading, AllPluginsComeAndGoAHundredTimesWithoutLeavingAnythingBehind) {
 
     EXPECT_EQ(ThreadWindows().size(), windows);
     EXPECT_EQ(CountGdiObjects(), gdiObjects);
-    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    EXPECT_EQ(FirstFreeTlsIndex(), tlsIndex);
+    EXPECT_LE(HeapBytesInUse(), heapBytes);
 }
 
 }  // namespace

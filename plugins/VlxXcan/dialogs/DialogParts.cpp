@@ -1,4 +1,6 @@
-#include "VlxXcan/dialogs/Shared.h"
+#include "VlxXcan/dialogs/DialogParts.h"
+
+#include "base/Text.h"
 
 namespace tarvic::xcan {
 
@@ -14,9 +16,7 @@ void ShowControls(CDialog& dialog, std::initializer_list<ControlId> controls, bo
 
 std::vector<std::wstring> Numbered(size_t first, size_t last, const std::wstring& prefix) {
     std::vector<std::wstring> texts;
-    for (size_t number = first; number <= last; ++number) {
-        texts.push_back(prefix + (number < 10 ? L"0" : L"") + std::to_wstring(number));
-    }
+    for (size_t number = first; number <= last; ++number) texts.push_back(prefix + TwoDigits(number));
     return texts;
 }
 
