@@ -52,10 +52,10 @@ uint16_t MaskTypeOf(CEcu& ecu) {
 }
 
 void SwapEcu(CEcu& ecu, uint16_t maskType) {
-    ecu.Send("CLSSETXCA", kDescriptor);
+    ecu.Close();
     SetMaskType(ecu, maskType);
-    ecu.Send("RUNSETXCA", kDescriptor);
-    if (ecu.connected) ecu.Send("CONSETXCA");
+    ecu.Open();
+    if (ecu.connected) ecu.Connect();
 }
 
 std::vector<Wiring::Command> Commands(CEcu& ecu) {
