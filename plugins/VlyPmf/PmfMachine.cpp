@@ -158,38 +158,47 @@ void CPmfMachine::EndImportation() {
 
 void CPmfMachine::JudgeInputs(const Importation& importation, bool validated) {
     const PidMapSet changed = importation.ChangedInputs(config_.words);
-    if (changed.any() && !validated) {
-        config_.words = importation.WithInputsRestored(config_.words);
-        host_.WriteVariableTable(config_.name, config_.words);
-    }
+    const bool refused = changed.any() && !validated && RestoreInputs(importation);
     // Maps that came with the table stay, so they are what a later refusal has to put back.
     for (const PidMap map : kPidMaps) {
         if (importation.mapsNotified[map] && IsOpen()) pidMaps_[map].Reload(host_);
     }
-    Warn(Imported::Inputs, validated, changed);
+    Warn(Imported::Inputs, /*kept=*/!refused, changed);
+}
+
+// False when the host keeps the imported table.
+bool CPmfMachine::RestoreInputs(const Importation& importation) {
+    config_.words = importation.WithInputsRestored(config_.words);
+    if (host_.WriteVariableTable(config_.name, config_.words)) return true;
+    if (IsOpen()) config_.Reload(host_);
+    return false;
 }
 
 void CPmfMachine::JudgeMaps(const Importation& importation, bool validated) {
-    PidMapSet concerned;
+    PidMapSet refused;
+    PidMapSet kept;
     for (const PidMap map : kPidMaps) {
-        if (importation.mapsNotified[map] && IsOpen()) concerned[map] = JudgeMap(map, validated);
+        if (!importation.mapsNotified[map] || !IsOpen()) continue;
+        const MapVerdict verdict = JudgeMap(map, validated);
+        refused[map] = verdict == MapVerdict::Refused;
+        kept[map] = verdict == MapVerdict::KeptWithWarning;
     }
-    Warn(Imported::Maps, validated, concerned);
+    Warn(Imported::Maps, /*kept=*/false, refused);
+    Warn(Imported::Maps, /*kept=*/true, kept);
 }
 
-// Keeps the imported map or puts the earlier one back; true when the user has to be told.
-bool CPmfMachine::JudgeMap(PidMap map, bool validated) {
+// Keeps the imported map or puts the earlier one back. One that cannot be put back has not been refused.
+CPmfMachine::MapVerdict CPmfMachine::JudgeMap(PidMap map, bool validated) {
     HostTable& stored = pidMaps_[map];
     const std::optional<Table> imported = host_.ReadVariableTable16(stored.name);
-    if (!IsOpen() || imported == stored.words) return false;
+    if (!IsOpen() || imported == stored.words) return MapVerdict::NothingToTell;
 
     const bool hasExplicitInput = HasExplicitInput(config_.words, map);
-    if (hasExplicitInput && !validated) {
-        host_.WriteVariableTable(stored.name, stored.words);
-    } else if (imported) {
-        stored.words = *imported;
+    if (hasExplicitInput && !validated && host_.WriteVariableTable(stored.name, stored.words)) {
+        return MapVerdict::Refused;
     }
-    return hasExplicitInput;
+    if (imported) stored.words = *imported;
+    return hasExplicitInput ? MapVerdict::KeptWithWarning : MapVerdict::NothingToTell;
 }
 
 void CPmfMachine::Warn(Imported what, bool kept, PidMapSet maps) {
@@ -201,8 +210,12 @@ void CPmfMachine::Warn(Imported what, bool kept, PidMapSet maps) {
 void CPmfMachine::BeginSetting(const std::string& action) {
     const NameList maps{pidMaps_[kDifferential].name, pidMaps_[kIntegral].name};
     if (const auto setting = PrepareScaleSetting(action, maps, FuelPressureTable::kWords, IDS_NOT_RECEIVED)) {
-        Edit(COrnCalMapDialog(host_, setting->title, setting->table, kPidMaps[setting->map], hardware_));
+        OpenScaleDialog(*setting);
     }
+}
+
+void CPmfMachine::OpenScaleDialog(const ScaleSetting& setting) {
+    Edit(COrnCalMapDialog(host_, setting.title, setting.table, kPidMaps[setting.map], hardware_));
 }
 
 }  // namespace tarvic::pmf

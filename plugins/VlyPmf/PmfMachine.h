@@ -26,6 +26,8 @@ public:
     void BeginSetting(const std::string& action);
 
 private:
+    enum class MapVerdict { NothingToTell, KeptWithWarning, Refused };
+
     void Reset() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     void OnOpened() override;
@@ -39,9 +41,12 @@ private:
     void SetMapInputs(const Table& table, bool regulating);
 
     void JudgeInputs(const Importation& importation, bool validated);
+    bool RestoreInputs(const Importation& importation);
     void JudgeMaps(const Importation& importation, bool validated);
-    bool JudgeMap(PidMap map, bool validated);
+    MapVerdict JudgeMap(PidMap map, bool validated);
     void Warn(Imported what, bool kept, PidMapSet maps);
+
+    void OpenScaleDialog(const ScaleSetting& setting);
 
     FuelHardware hardware_;
     std::string sensorTable_;

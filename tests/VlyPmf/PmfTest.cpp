@@ -196,6 +196,19 @@ TEST_F(Pmf, DialogDoesNotShowAChoiceThatItCannotStore) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kIntegralSetting)));
 }
 
+TEST_F(Pmf, DialogListsAVariableWithoutALabelByItsName) {
+    CEcu& ecu = Open();
+    host.Fail(0x40040, kEngineSpeed);
+    user.InDialog([](CForm& dialog) {
+        EXPECT_THAT(dialog.Items(kHorizontal), ElementsAre("High fuel pressure difference", kEngineSpeed));
+        dialog.Cancel();
+    });
+
+    ecu.Start(kDifferentialSetting);
+
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Dll data error")));
+}
+
 TEST_F(Pmf, ConfirmingTheDialogMendsAnUnknownInput) {
     CEcu& ecu = Open(kDocument, Condition::Faulty);
     EXPECT_THAT(user.ReportLines(), ElementsAre(kUnknownDifferential));
@@ -398,6 +411,25 @@ TEST_F(PmfImportation, AMapThatCannotBeReadDoesNotReplaceTheStoredOne) {
 
     ExpectWarning("The data importation has tried", "Integral");
     EXPECT_EQ(ecu[kIntegralMap].Table(), stored);
+}
+
+TEST_F(PmfImportation, WhatCannotBePutBackIsNotReportedAsRefused) {
+    CEcu& ecu = OpenDocument(false);
+    host.Fail(0x40032, kIntegralMap);
+    host.Fail(0x40032, kTable);
+
+    Import(ecu, {{kDifferentialMap, Retuned(ecu[kDifferentialMap].Table())},
+                 {kIntegralMap, Retuned(ecu[kIntegralMap].Table())}});
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(EndsWith("Dll data error"), HasSubstr("tried to modify the\n- Differential map"),
+                            HasSubstr("- Integral map\nof the fuel pressure PID has been modified")));
+
+    Import(ecu, {{kTable, FuelTable(kNoVariable, speed)}});
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(EndsWith("Dll data error"), EndsWith("compatible with this new input variable.")));
+    SetCommand(ecu, kRegulationCommand);
+    ecu.Notify(kCommandTable);
+    EXPECT_EQ(Inputs(ecu)[0], kHighDifference) << "the maps follow the table that the host holds";
 }
 
 TEST_F(PmfImportation, ATableTooShortForTheInputsIsLeftToTheCheck) {

@@ -29,10 +29,8 @@ Table COrnCalMapDialog::Edited() const {
 void COrnCalMapDialog::FillScaleCombo() {
     const std::string current = host_.GetVariableName(chosen_).value_or("");
     std::vector<std::wstring> entries;
-    std::string label;
     for (const std::string& name : candidates_) {
-        label = host_.GetVariableLabel(name).value_or(label);
-        entries.push_back(Ui().Widen(label));
+        entries.push_back(Ui().Widen(host_.GetVariableLabel(name).value_or(name)));
     }
     horizontal_.Fill(entries, static_cast<int>(FindNameIndex(candidates_, current).value_or(0)));
 }
