@@ -68,7 +68,8 @@ std::optional<Table> CLimMachine::ConvertTableFormat() {
 
     const Table replacement = FromOlderFormat(config_.words).value_or(*previous_);
     previous_ = replacement;
-    ReplaceConfigTable(replacement);
+    // After a failed write the document still holds the other table, and must not be saved with it.
+    if (!ReplaceConfigTable(replacement)) return std::nullopt;
     return replacement;
 }
 
@@ -88,26 +89,36 @@ void CLimMachine::CheckContents(const Table& table) {
 
 // The host takes the two words as they are stored, also those of no input.
 void CLimMachine::SetMapInputs(const Table& table) {
-    for (const MapInput& input : kMapInputs)
+    for (const MapInput& input : kMapInputs) {
         host_.SetMapInput(maps_[input.map], input.axis, table.StoredId(input.word));
+    }
 }
 
 // --- The two actions. Both dialogs put a wrong header right.
 
 void CLimMachine::BeginSetting(const std::string& action) {
-    if (!BeginEditing(ActionKind::Setting, action)) return;
-    auto table = AdmitEditing(LimiterTable::kWords, IDS_NOT_RECEIVED);
-    if (!table) return;
-    table->SetHeader(LimiterTable::kHeader);
-    Edit(COrnCalLimDialog(Ui(), Title(IDS_SETTING_TITLE), *table, allowedTargets_));
+    if (BeginEditing(ActionKind::Setting, action)) PrepareSetting();
+}
+
+void CLimMachine::PrepareSetting() {
+    if (const auto table = AdmitEditing(LimiterTable::kWords, IDS_NOT_RECEIVED)) OpenSettingDialog(*table);
+}
+
+void CLimMachine::OpenSettingDialog(Table table) {
+    table.SetHeader(LimiterTable::kHeader);
+    Edit(COrnCalLimDialog(Ui(), Title(IDS_SETTING_TITLE), table, allowedTargets_));
 }
 
 void CLimMachine::BeginMapEdit(const std::string& action) {
-    auto setting = PrepareScaleSetting(action, maps_, LimiterTable::kWords, IDS_NOT_RECEIVED);
-    if (!setting) return;
-    setting->table.SetHeader(LimiterTable::kHeader);
-    Edit(COrnCalMapDialog(host_, kMapDialog, setting->title, rules_, setting->table,
-                          ScaleInputOf(setting->map, Axis::Vertical), ScaleInputOf(setting->map, Axis::Horizontal)));
+    if (const auto setting = PrepareScaleSetting(action, maps_, LimiterTable::kWords, IDS_NOT_RECEIVED)) {
+        OpenScaleDialog(*setting);
+    }
+}
+
+void CLimMachine::OpenScaleDialog(ScaleSetting setting) {
+    setting.table.SetHeader(LimiterTable::kHeader);
+    Edit(COrnCalMapDialog(host_, kMapDialog, setting.title, rules_, setting.table,
+                          ScaleInputOf(setting.map, Axis::Vertical), ScaleInputOf(setting.map, Axis::Horizontal)));
 }
 
 }  // namespace tarvic::lim

@@ -28,6 +28,10 @@ private:
     void CheckContents(const Table& table);
     void SetMapInputs(const Table& table);
 
+    void PrepareSetting();
+    void OpenSettingDialog(Table table);
+    void OpenScaleDialog(ScaleSetting setting);
+
     VariableRules rules_;
     uint16_t allowedTargets_ = kBothTargets;
     NameList maps_ = NameList(kMapCount);

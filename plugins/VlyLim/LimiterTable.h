@@ -33,6 +33,7 @@ struct LimiterTable {
 enum Target : uint16_t { kInjection = 1, kIgnition = 2, kBothTargets = kInjection | kIgnition };
 
 enum LimiterMap : size_t { kCutoff, kPermission, kModification, kSlidingSpeed, kMapCount };
+
 struct MapInput {
     size_t map;
     Axis axis;

@@ -184,15 +184,17 @@ TEST_F(Lim, NothingIsConvertedAtAnOpeningOrOnALiveMachine) {
     }
 }
 
-TEST_F(Lim, TheChangeAfterAFailedConversionIsChecked) {
+TEST_F(Lim, AFailedConversionBlocksTheSaveAndTheNextChangeIsChecked) {
     CEcu& ecu = Open();
     host.Fail(0x40032);
     ecu.Set(kTable, kTableOf24Bytes);
     EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Dll data error")));
-
-    ecu.Set(kTable, With(Converted(500), kTargetWord, {0}));
-
+    EXPECT_EQ(user.ReportLines(), kUnknownFormat);
     EXPECT_FALSE(ecu.Save());
+
+    ecu.Set(kTable, Converted(500));
+
+    EXPECT_TRUE(ecu.Save());
 }
 
 // --- The limiter dialog

@@ -25,7 +25,7 @@ COrnCalLimDialog::COrnCalLimDialog(CUi& ui, std::wstring title, Table table, uin
     : CDialog(ui, IDD_SETTING, std::move(title)),
       table_(std::move(table)),
       allowedTargets_(allowedTargets),
-      target_(*this, IDC_TARGET, [this](int index) { table_[kTarget] = offered_.at(static_cast<size_t>(index)); }) {
+      target_(*this, IDC_TARGET, [this](int index) { OnCbnSelendokTarget(index); }) {
     table_[kTarget] = AllowedTarget(table_[kTarget], allowedTargets);
 }
 
@@ -47,6 +47,8 @@ void COrnCalLimDialog::FillTargetCombo() {
     }
     target_.Fill(entries, selection);
 }
+
+void COrnCalLimDialog::OnCbnSelendokTarget(int index) { table_[kTarget] = offered_.at(static_cast<size_t>(index)); }
 
 void COrnCalLimDialog::OnOK() {
     for (const auto& [id, word] : kFields) {

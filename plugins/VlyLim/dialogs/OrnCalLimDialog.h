@@ -23,6 +23,7 @@ private:
     std::span<const HelpTopic> HelpTopics() const override;
 
     void FillTargetCombo();
+    void OnCbnSelendokTarget(int index);
 
     Table table_;
     uint16_t allowedTargets_;
