@@ -37,7 +37,7 @@ void CRswMachine::OnClosed() {
 void CRswMachine::OnSensorTableChanged(const std::string& variable) {
     if (!IsOpen() || !sensors_.ReloadIfChanged(host_, variable)) return;
     FindMeasureVariable();
-    CheckUnlessDeferred();
+    CheckOrDefer();
 }
 
 void CRswMachine::FindMeasureVariable() {
@@ -71,7 +71,10 @@ Findings CRswMachine::CheckLevels() {
 }
 
 void CRswMachine::BeginSetting(const std::string& action) {
-    if (!BeginEditing(ActionKind::Setting, action)) return;
+    if (BeginEditing(ActionKind::Setting, action)) CheckSwitchInput();
+}
+
+void CRswMachine::CheckSwitchInput() {
     if (host_.IsKnown(config_.name)) {
         OpenSettingDialog();
     } else {

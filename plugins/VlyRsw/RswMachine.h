@@ -23,6 +23,7 @@ private:
 
     void FindMeasureVariable();
     Findings CheckLevels();
+    void CheckSwitchInput();
     void OpenSettingDialog();
 
     HostTable sensors_;

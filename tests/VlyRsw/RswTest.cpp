@@ -64,6 +64,22 @@ TEST_F(Rsw, LevelsOnlyCountWhileTheInputIsCalculated) {
     EXPECT_FALSE(ecu.Save());
 }
 
+TEST_F(Rsw, AMeasureChangedDuringTheDialogIsCheckedAtTheReset) {
+    CEcu& ecu = Open();
+    ecu[kOilPressure].range = {0, 500};
+    user.InDialog([&](CForm& dialog) {
+        SetSensor(ecu, kInput, kCalculatedSensor, kOilPressure);
+        ecu.Notify(kSensorTable);
+        EXPECT_THAT(user.ReportLines(), IsEmpty());
+        dialog.Cancel();
+    });
+
+    ecu.Start(kSetting);
+
+    EXPECT_THAT(user.ReportLines(), ElementsAre(kOutOfRange));
+    EXPECT_FALSE(ecu.Save());
+}
+
 TEST_F(Rsw, SettingIsRefusedUntilTheLevelsHaveBeenReceived) {
     CEcu& ecu = Install();
     ecu[kLevels].attributes = kNotReceived;

@@ -31,6 +31,10 @@ void COrnCalRswDialog::OnInitDialog() {
     const std::wstring label = Ui().Widen(host_.GetVariableLabel(measure_).value_or(""));
     SetText(IDC_ON_GROUP, Ui().FormatResString(IDS_ON_GROUP, {label}));
     SetText(IDC_OFF_GROUP, Ui().FormatResString(IDS_OFF_GROUP, {label}));
+    RefreshLevels();
+}
+
+void COrnCalRswDialog::RefreshLevels() {
     on_.Show(range_, levels_[kOn]);
     off_.Show(range_, levels_[kOff]);
 }

@@ -20,6 +20,7 @@ private:
     std::span<const HelpTopic> HelpTopics() const override;
 
     CValueField LevelField(CValueField::Ids ids, size_t word);
+    void RefreshLevels();
 
     CHost& host_;
     Table levels_;
