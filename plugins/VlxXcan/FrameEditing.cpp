@@ -44,6 +44,16 @@ bool IsUnplaced(const XcanFrameVariable& variable) {
     return variable.lsb == kByteNotUsed && variable.msb == kByteNotUsed;
 }
 
+// Nothing but blanks may follow the digits. ParseInteger alone would read a slip such as "1 500" as 1.
+std::optional<int32_t> ParseField(std::string_view text) {
+    const std::string_view number = text.substr(std::min(text.find_first_not_of(" \t+-"), text.size()));
+    const bool hexadecimal = number.starts_with("0x") || number.starts_with("0X");
+    const size_t end =
+        hexadecimal ? number.find_first_not_of("0123456789ABCDEFabcdef", 2) : number.find_first_not_of("0123456789");
+    if (number.find_first_not_of(" \t", end) != std::string_view::npos) return std::nullopt;
+    return ParseInteger(text);
+}
+
 }  // namespace
 
 WorkingCopy LoadWorkingCopy(CHost& host, const XcanEcu& ecu, const Table& table, ConfigState state) {
@@ -81,7 +91,7 @@ void SuppressVariable(XcanFrame& frame, size_t index) {
     for (XcanFrameVariable& variable : std::span(frame.variables).subspan(index)) Move(variable, -kWordBytes);
 }
 
-std::optional<int32_t> ParseIdentifier(std::string_view text) { return ParseInteger("0x" + std::string(text)); }
+std::optional<int32_t> ParseIdentifier(std::string_view text) { return ParseField("0x" + std::string(text)); }
 
 FieldError StoreIdentifier(XcanFrame& frame, std::string_view text) {
     const auto identifier = ParseIdentifier(text);
@@ -93,7 +103,7 @@ FieldError StoreIdentifier(XcanFrame& frame, std::string_view text) {
 }
 
 FieldError StorePeriod(XcanFrame& frame, std::string_view text) {
-    const auto period = ParseInteger(text);
+    const auto period = ParseField(text);
     if (!period || !frame.AllowsPeriod(*period)) {
         return frame.emission ? IDS_EMISSION_PERIOD_RANGE : IDS_RECEPTION_PERIOD_RANGE;
     }
@@ -102,7 +112,7 @@ FieldError StorePeriod(XcanFrame& frame, std::string_view text) {
 }
 
 FieldError StoreValue(XcanFrameVariable& variable, std::string_view text) {
-    const auto value = ParseInteger(text);
+    const auto value = ParseField(text);
     if (!value || *value > kWordRange.maximum) return IDS_VALUE_RANGE;
     // A negative value goes on the bus as its two's complement.
     variable.value = LowHalf(*value);

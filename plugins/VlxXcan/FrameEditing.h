@@ -18,7 +18,7 @@ struct WorkingCopy {
 
 WorkingCopy LoadWorkingCopy(CHost& host, const XcanEcu& ecu, const Table& table, ConfigState state);
 
-// Starts the frame afresh, also in the direction it had: no variables, and the default period.
+// Starts the frame afresh in that direction: no variables, and the default period.
 void SetDirection(XcanFrame& frame, bool emission);
 
 // --- Variables. New ones get the bytes of a standard frame: four little-endian words.

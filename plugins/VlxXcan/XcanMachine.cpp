@@ -161,7 +161,10 @@ void CXcanMachine::RewriteReceptionTable() {
 // --- The setting
 
 void CXcanMachine::BeginSetting(const std::string& action) {
-    if (!BeginEditing(ActionKind::Setting, action)) return;
+    if (BeginEditing(ActionKind::Setting, action)) PrepareSetting();
+}
+
+void CXcanMachine::PrepareSetting() {
     if (state_ == ConfigState::NotReceived) {
         Refuse(IDS_NOT_RECEIVED);
     } else {

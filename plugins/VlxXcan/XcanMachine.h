@@ -44,6 +44,7 @@ private:
     void SyncReceptionValues();
     void RewriteReceptionTable();
 
+    void PrepareSetting();
     void OpenSettingDialog();
     template <class Dialog>
     void EditIn(Dialog&& dialog);

@@ -85,7 +85,7 @@ TEST_F(XcanDialog, ANewConfigurationPassesTheCheckAndLoadsAgainUnchanged) {
         Edit(ecu, [&](CForm& dialog) {
             dialog.Choose(kBus, "Not activated");
             EXPECT_FALSE(dialog.IsVisible(kFrameCount) || dialog.IsVisible(kIdentifier) || dialog.IsVisible(kLsb));
-            dialog.Choose(kBus, "1 Mbit");
+            dialog.Choose(kBus, "250 kbits");
             dialog.Choose(kFrameCount, "02");
             EXPECT_EQ(dialog.Look(kFrameTabs).selection, 1);
             dialog.Type(kIdentifier, "a5");
@@ -95,7 +95,9 @@ TEST_F(XcanDialog, ANewConfigurationPassesTheCheckAndLoadsAgainUnchanged) {
             dialog.Type(kValue, "-2");
             dialog.Choose(kLsb, "08");
             dialog.Choose(kMsb, "NOT USED");
-            // Neither of these may disturb what has been typed.
+            // None of these may disturb what has been typed.
+            dialog.Click(kEmission);
+            dialog.Choose(kBus, "1 Mbit");
             dialog.Choose(kVariableCount, "03");
             dialog.Choose(kFrameCount, "03");
             dialog.SelectTab(kVariableTabs, 0);
@@ -105,7 +107,7 @@ TEST_F(XcanDialog, ANewConfigurationPassesTheCheckAndLoadsAgainUnchanged) {
             dialog.Type(kIdentifier, "123");
             if (isLong) dialog.Click(kExtendedBox);
             EXPECT_EQ(dialog.Text(kIdentifier), isLong ? "00000123" : "123");
-            dialog.Type(kPeriod, "65535");
+            dialog.Type(kPeriod, " 65535 ");
             dialog.Choose(kVariableCount, "01");
             dialog.Choose(kVariable, "Auxiliary CAN input 4");
             dialog.Type(kValue, "0x8000");
@@ -137,12 +139,15 @@ TEST_F(XcanDialog, AFrameCannotBeLeftWhileAFieldIsWrong) {
         {0, kIdentifier, "6", "Frame identifier has to be between 007 and 7FF"},
         {0, kIdentifier, "800", "Frame identifier has to be between 007 and 7FF"},
         {0, kIdentifier, "0x7FF", "Frame identifier has to be between 007 and 7FF"},
+        {0, kIdentifier, "36O", "Frame identifier has to be between 007 and 7FF"},
         {3, kIdentifier, "20000000", "Frame identifier has to be between 007 and 1FFFFFFF"},
         {3, kIdentifier, "100000123", "Frame identifier has to be between 007 and 1FFFFFFF"},
         {0, kPeriod, "0", "The period between frame emissions"},
         {0, kPeriod, "65536", "The period between frame emissions"},
         {3, kPeriod, "9", "The periods for frame reception"},
         {3, kPeriod, "-10", "The periods for frame reception"},
+        {3, kPeriod, "0.5", "The periods for frame reception"},
+        {3, kValue, "1 500", "Fixed value must be 65535"},
         {3, kValue, "65536", "Fixed value must be 65535"},
         {3, kValue, "hot", "Fixed value must be 65535"},
     };
@@ -255,6 +260,23 @@ TEST_F(XcanDialog, FrameMenuAndCountKeepWithinTheEcusLimit) {
     EXPECT_TRUE(ecu.Save());
 }
 
+TEST_F(XcanDialog, ATableTooLongForItsSizeWordIsRefused) {
+    // 32765 words: one too many to take the three of a new frame.
+    const Words full = ConfigWords(kNoMasks, k1Mbit, FullReceptionFrames(936));
+    CEcu& ecu = OpenWith(kNoMasks);
+    Descriptor(ecu)[kMostFramesInt] = 937;
+    Reopen(ecu, full);
+    Edit(ecu, [&](CForm& dialog) {
+        dialog.Choose(kFrameCount, "937");
+        EXPECT_THAT(user.TakeMessages(), IsEmpty());
+        dialog.Ok();
+        ExpectMessage(kTooManyFrames);
+        dialog.Choose(kFrameCount, "936");
+        dialog.Ok();
+    });
+    ExpectNothingWritten();
+}
+
 TEST_F(XcanDialog, VariableMenuMovesTheFollowingBytes) {
     // Each variable's bytes, as the dialog numbers them: LSB, then MSB.
     const auto positions = [](CForm& dialog) {
@@ -280,7 +302,7 @@ TEST_F(XcanDialog, VariableMenuMovesTheFollowingBytes) {
         EXPECT_EQ(dialog.Text(kVariableCount), "06");
         dialog.Choose(kVariableCount, "08");
         EXPECT_THAT(dialog.RightClickTab(kVariableTabs, 0), ElementsAre("Suppress data"));
-        dialog.Click(kReception);
+        dialog.Click(kEmission);
         EXPECT_FALSE(dialog.IsVisible(kVariableTabs));
         dialog.Cancel();
     });

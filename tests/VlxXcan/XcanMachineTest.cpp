@@ -198,6 +198,8 @@ TEST_F(Xcan, RepairKeepsConvertsOrCancelsAnImportedTable) {
         {kShortMasks, Sized({0, kShortMasks}), empty, kLost},
         {kShortMasks, Cut(table(kLongMasks, {kListening}), 2), empty, kLost},
         {kShortMasks, Sized({0, kShortMasks, 1, 0x100, 0}), empty, kLost},
+        // Too long once each frame has a mask.
+        {kShortMasks, table(kTwoFilters, FullReceptionFrames(935)), empty, kLost},
     };
     for (const auto& [maskType, imported, written, outcome] : cases) {
         SCOPED_TRACE(testing::PrintToString(imported));

@@ -18,6 +18,12 @@ inline Words Patched(Words words, size_t index, uint16_t word) {
 // Without its last words, and with a size word that says so.
 inline Words Cut(const Words& words, int count) { return Sized(Words(words.begin() + 1, words.end() - count)); }
 
+// In the 11-bit form each takes 35 words of a table, which can have 32767 at most.
+inline std::vector<Frame> FullReceptionFrames(size_t count) {
+    const Frame full{kReceive, 7, 0, std::vector<FrameVariable>(8)};
+    return std::vector(count, full);
+}
+
 class XcanTest : public PluginTest {
 protected:
     XcanTest() : PluginTest("VlxXcan") {}

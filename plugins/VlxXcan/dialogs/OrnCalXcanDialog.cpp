@@ -50,8 +50,8 @@ COrnCalXcanDialog::COrnCalXcanDialog(TemplateId layout, CHost& host, std::wstrin
             {.onChanged = [this](int index) { OnSelchangeFrameTab(index); },
              .onRightClicked = [this](int index) { OnRclickFrameTab(index); }}),
       identifier_(*this, IDC_IDENTIFIER),
-      emission_(*this, IDC_EMISSION, [this] { OnDirection(/*emission=*/true); }),
-      reception_(*this, IDC_RECEPTION, [this] { OnDirection(/*emission=*/false); }),
+      emission_(*this, IDC_EMISSION, [this] { OnEmission(); }),
+      reception_(*this, IDC_RECEPTION, [this] { OnReception(); }),
       period_(*this, IDC_PERIOD),
       variables_(*this, host, [this] { return Current(); }) {}
 
@@ -59,7 +59,7 @@ void COrnCalXcanDialog::OnInitDialog() {
     SetText(IDC_NOTE, IDS_NOTE);
     SetText(IDC_FRAME_COUNT_LABEL, Ui().LoadResString(IDS_FRAME_COUNT) + L' ' + std::to_wstring(MostFrames()) + L" )");
     variables_.Initialise(ecu_);
-    busType_.Fill(BusTypeNames(Ui(), busTypes_), FindBusType(busTypes_, copy_.busType).value_or(kNotActivated));
+    FillBusTypeCombo();
     ShowFrame(0);
     if (copy_.warning) WarnOnOpening(*this, *copy_.warning);
 }
@@ -72,11 +72,16 @@ std::span<const HelpTopic> COrnCalXcanDialog::HelpTopics() const {
 
 // --- Showing
 
+void COrnCalXcanDialog::FillBusTypeCombo() {
+    busType_.Fill(BusTypeNames(Ui(), busTypes_), FindBusType(busTypes_, copy_.busType).value_or(kNotActivated));
+}
+
 void COrnCalXcanDialog::FillFrameCountCombo() {
     // A stored configuration can have more frames than the ECU allows.
     const int highest = std::max(MostFrames(), Count());
     if (std::exchange(highestCountOffered_, highest) != highest) frameCount_.Fill(Numbered(0, highest), Count());
     frameCount_.Select(Count());
+    ShowControls(*this, {IDC_FRAME_COUNT_LABEL, IDC_FRAME_COUNT}, busType_.Selection() != kNotActivated);
 }
 
 void COrnCalXcanDialog::SyncFrameTabs() {
@@ -88,7 +93,6 @@ void COrnCalXcanDialog::SyncFrameTabs() {
 void COrnCalXcanDialog::ShowFrame(int index) {
     current_ = std::min(index, Count() - 1);
     SyncFrameTabs();
-    ShowControls(*this, {IDC_FRAME_COUNT_LABEL, IDC_FRAME_COUNT}, busType_.Selection() != kNotActivated);
     ShowControls(*this,
                  {IDC_IDENTIFIER_LABEL, IDC_IDENTIFIER, IDC_TRANSMISSION_GROUP, IDC_EMISSION, IDC_RECEPTION,
                   IDC_PERIOD_LABEL, IDC_PERIOD},
@@ -96,6 +100,15 @@ void COrnCalXcanDialog::ShowFrame(int index) {
     ShowIdentifierKind(Current());
     if (HasCurrent()) ShowFrameFields(*Current());
     variables_.ShowFrame();
+}
+
+// A frame that stays on display keeps what has been typed and picked for it. Otherwise the last one is shown.
+void COrnCalXcanDialog::ShowFrameList() {
+    if (HasCurrent()) {
+        SyncFrameTabs();
+    } else {
+        ShowFrame(Count() - 1);
+    }
 }
 
 void COrnCalXcanDialog::ShowFrameFields(const XcanFrame& frame) {
@@ -114,7 +127,7 @@ void COrnCalXcanDialog::ShowIdentifier(uint32_t identifier, bool extended) {
 
 void COrnCalXcanDialog::OnSelendokBusType(int index) {
     if (index == kNotActivated) copy_.frames.clear();
-    ShowFrame(current_);
+    ShowFrameList();
 }
 
 void COrnCalXcanDialog::OnSelendokFrameCount(int count) {
@@ -124,12 +137,7 @@ void COrnCalXcanDialog::OnSelendokFrameCount(int count) {
         return;
     }
     copy_.frames.resize(count);
-    // A frame that stays on display keeps what has been typed for it.
-    if (HasCurrent()) {
-        SyncFrameTabs();
-    } else {
-        ShowFrame(count - 1);
-    }
+    ShowFrameList();
 }
 
 void COrnCalXcanDialog::OnSelchangeFrameTab(int index) {
@@ -160,8 +168,9 @@ void COrnCalXcanDialog::OnRclickFrameTab(int index) {
     }
 }
 
-void COrnCalXcanDialog::OnDirection(bool emission) {
-    if (!HasCurrent()) return;
+void COrnCalXcanDialog::ChangeDirection(bool emission) {
+    // A radio button that is already checked reports a click too, which must not cost the frame its variables.
+    if (!HasCurrent() || Current()->emission == emission) return;
     SetDirection(*Current(), emission);
     // An identifier that is refused gives way to the stored one, without a message.
     StoreIdentifier(*Current(), Typed(identifier_));

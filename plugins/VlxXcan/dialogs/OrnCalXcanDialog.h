@@ -33,11 +33,15 @@ private:
     void OnSelendokFrameCount(int count);
     void OnSelchangeFrameTab(int index);
     void OnRclickFrameTab(int index);
-    void OnDirection(bool emission);
+    void OnEmission() { ChangeDirection(/*emission=*/true); }
+    void OnReception() { ChangeDirection(/*emission=*/false); }
+    void ChangeDirection(bool emission);
 
+    void FillBusTypeCombo();
     void FillFrameCountCombo();
     void SyncFrameTabs();
     void ShowFrame(int index);
+    void ShowFrameList();
     void ShowFrameFields(const XcanFrame& frame);
     void ShowIdentifier(uint32_t identifier, bool extended);
 

@@ -29,8 +29,8 @@ CVariablesPanel::CVariablesPanel(CDialog& dialog, CHost& host, FrameSource frame
       variable_(dialog, IDC_VARIABLE, [this](int) { OnSelendokVariable(); }),
       value_(dialog, IDC_VALUE),
       valueLabel_(dialog, IDC_VALUE_LABEL),
-      lsb_(dialog, IDC_LSB, [this](int item) { OnSelendokByte(&XcanFrameVariable::lsb, item); }),
-      msb_(dialog, IDC_MSB, [this](int item) { OnSelendokByte(&XcanFrameVariable::msb, item); }) {}
+      lsb_(dialog, IDC_LSB, [this](int item) { OnSelendokLsb(item); }),
+      msb_(dialog, IDC_MSB, [this](int item) { OnSelendokMsb(item); }) {}
 
 void CVariablesPanel::Initialise(const XcanEcu& ecu) {
     emissionCandidates_ = BuildCandidateList(host_, {.offered = ecu.EmissionLists()});
@@ -156,8 +156,12 @@ void CVariablesPanel::OnSelendokVariable() {
     ShowVariableControls();
 }
 
-void CVariablesPanel::OnSelendokByte(uint8_t XcanFrameVariable::*byte, int item) {
-    if (Current()) Current()->*byte = ByteOfItem(item);
+void CVariablesPanel::OnSelendokLsb(int item) {
+    if (Current()) Current()->lsb = ByteOfItem(item);
+}
+
+void CVariablesPanel::OnSelendokMsb(int item) {
+    if (Current()) Current()->msb = ByteOfItem(item);
 }
 
 }  // namespace tarvic::xcan

@@ -28,7 +28,8 @@ private:
     void OnSelchangeVariableTab(int index);
     void OnRclickVariableTab(int index);
     void OnSelendokVariable();
-    void OnSelendokByte(uint8_t XcanFrameVariable::*byte, int item);
+    void OnSelendokLsb(int item);
+    void OnSelendokMsb(int item);
 
     void SyncVariableTabs();
     void ShowVariable(int index);
