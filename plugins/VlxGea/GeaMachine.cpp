@@ -163,6 +163,9 @@ std::optional<GearTable> CGeaMachine::CheckTable(Findings& findings) {
     const auto gears = CurrentTable();
     if (gears) {
         findings = CheckGearTable(host_, Gearbox(gearbox_), *gears);
+    } else if (!IsLive() && GearTable::FromOlderFormat(config_.words)) {
+        // The host has refused the conversion. The setting can still start from the gears that this table holds.
+        findings.AddError(IDS_UNKNOWN_CONFIGURATION);
     } else {
         findings.AddUnknownFormat(IDS_UNKNOWN_CONFIGURATION);
     }
@@ -170,25 +173,30 @@ std::optional<GearTable> CGeaMachine::CheckTable(Findings& findings) {
     return findings.IsClean() ? gears : std::nullopt;
 }
 
-// A document's table is brought up to date first; an ECU's is taken as it is.
+// A document's table is brought up to date first, as far as the host accepts; an ECU's is taken as it is.
 std::optional<GearTable> CGeaMachine::CurrentTable() {
     auto gears = GearTable::From(config_.words);
     if (IsLive()) return gears;
     if (!gears) {
         gears = GearTable::FromOlderFormat(config_.words);
-        if (gears) WriteOwnTable(*gears);
+        if (!gears || !WriteOwnTable(*gears)) return std::nullopt;
     }
-    if (gears && gearbox_.shiftSwitch.IsCalculated() && !gears->HasAny(kSwitchTypes)) {
-        gears->Set(kAnalogSwitch, true);
-        WriteOwnTable(*gears);
+    if (gearbox_.shiftSwitch.IsCalculated() && !gears->HasAny(kSwitchTypes)) {
+        GearTable repaired = *gears;
+        repaired.Set(kAnalogSwitch, true);
+        if (WriteOwnTable(repaired)) return repaired;
     }
     return gears;
 }
 
-void CGeaMachine::WriteOwnTable(const GearTable& gears) {
-    ReplaceConfigTable(gears.AsTable());
+bool CGeaMachine::WriteOwnTable(const GearTable& gears) {
+    const Table stored = config_.words;
+    const bool written = ReplaceConfigTable(gears.AsTable());
     // Only a notice from inside the write is known to be its echo. A later one is checked like any other.
     ownWrite_.TakeEcho();
+    // The copy may have been read again, or dropped, under the error box.
+    if (!written && config_.words == gears.AsTable()) config_.words = stored;
+    return written;
 }
 
 void CGeaMachine::SetMapInputs(const GearTable& gears, Findings& findings) {
@@ -238,7 +246,10 @@ void CGeaMachine::OpenSettingDialog() {
 }
 
 void CGeaMachine::BeginSetting(const std::string& action) {
-    if (!BeginEditing(ActionKind::Setting, action)) return;
+    if (BeginEditing(ActionKind::Setting, action)) PrepareSetting();
+}
+
+void CGeaMachine::PrepareSetting() {
     if (!host_.IsKnown(config_.name)) {
         Refuse(IDS_NOT_RECEIVED);
     } else if (settingRights_) {
@@ -251,8 +262,11 @@ void CGeaMachine::BeginSetting(const std::string& action) {
 }
 
 void CGeaMachine::OnLevelChanged(const std::string& variable) {
-    if (!IsRunning(ActionKind::Setting) || variable != levelName_) return;
-    if (const auto level = host_.ReadVariableValue(variable)) gearPosition_ = *level;
+    if (IsRunning(ActionKind::Setting) && variable == levelName_) ReadGearPosition();
+}
+
+void CGeaMachine::ReadGearPosition() {
+    if (const auto level = host_.ReadVariableValue(std::string(levelName_))) gearPosition_ = *level;
 }
 
 COrnCalRecDialog* CGeaMachine::OpenRecording(const std::string& action) const {

@@ -29,6 +29,7 @@ public:
     void BeginScaleSetting(const std::string& action);
 
     // For the recording of the gear positions.
+    void ReadGearPosition();
     void OnLevelChanged(const std::string& variable);
     void OnTimerTick(const std::string& action);
     void OnDisconnect(const std::string& action);
@@ -52,11 +53,12 @@ private:
     void CheckConfiguration() override;
     std::optional<GearTable> CheckTable(Findings& findings);
     std::optional<GearTable> CurrentTable();
-    void WriteOwnTable(const GearTable& gears);
+    bool WriteOwnTable(const GearTable& gears);
     void SetMapInputs(const GearTable& gears, Findings& findings);
     void ResetMapInputs();
     void SwitchDefinitionItems();
 
+    void PrepareSetting();
     template <class Dialog>
     void OpenSettingDialog();
     COrnCalRecDialog* OpenRecording(const std::string& action) const;

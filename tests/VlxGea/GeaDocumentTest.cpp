@@ -275,6 +275,26 @@ TEST_F(Gea, ADocumentsOlderTableIsConvertedAndGivenASwitchType) {
     }
 }
 
+TEST_F(Gea, AConversionOrRepairThatTheHostRefusesIsLeftToTheSetting) {
+    for (const bool older : {true, false}) {
+        CEcu& ecu = Install();
+        ecu[kGears].value = older ? OlderTable(ecu, 0x0802) : ConvertedTable(ecu, 0x0800);
+        SetSensor(ecu, kSwitch, kCalculatedSensor, kThrottle);
+        host.Fail(0x40032);
+
+        ecu.Open();
+
+        EXPECT_EQ(user.TakeMessages().size(), 1);
+        EXPECT_THAT(Errors(user), ElementsAre(older ? kUnknownFormat : kNoType));
+        EXPECT_FALSE(ecu.Save());
+
+        host.ClearInterceptors();
+        Act(ecu, kSetting, [](CForm& dialog) { dialog.Ok(); });
+        EXPECT_EQ(ecu[kGears].Table(), ConvertedTable(ecu, 0x0802));
+        EXPECT_TRUE(ecu.Save());
+    }
+}
+
 TEST_F(Gea, ALiveTableIsNeitherConvertedNorRepaired) {
     CEcu& ecu = Open(kLiveMachine);
     Rewire(ecu, kSwitch, kCalculatedSensor, kThrottle);

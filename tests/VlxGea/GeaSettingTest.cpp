@@ -468,14 +468,14 @@ TEST_F(GeaRecording, AGearIsAveragedOverFiveSecondsOfItsOwnActionsTicks) {
     ecu.Set(kLevel, 777);
     Record(ecu, [&](CForm& recording) {
         recording.Click(kRecordNext);
-        EXPECT_EQ(recording.Text(kStatus), "0") << "a level from before the action";
+        EXPECT_EQ(recording.Text(kStatus), "777") << "a level that has not changed since before the action";
         ecu.Set(kLevel, 1001);
         ecu.Send("TIMSETGEA", "OTHER");
         ecu.Tick(2000);
-        EXPECT_EQ(recording.Text(kStatus), "500");
+        EXPECT_EQ(recording.Text(kStatus), "889");
         recording.Click(kRecordNext);
         ecu.Tick(2999);
-        EXPECT_EQ(recording.Text(kStatus), "667");
+        EXPECT_EQ(recording.Text(kStatus), "926");
         EXPECT_EQ(recording.Look(kProgress).position, 4999);
         ecu.Tick(1);
         ecu.Tick(9000);

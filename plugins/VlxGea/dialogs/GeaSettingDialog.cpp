@@ -26,6 +26,8 @@ bool CGeaSettingDialog::RecordGears() {
         Ui().ShowError(IDS_CONNECTION_OFF);
         return false;
     }
+    // The host only reports changes, and the lever may not have moved since before the action.
+    machine_.ReadGearPosition();
     std::wstring title = machine_.Title(IDS_RECORDING_TITLE);
     COrnCalRecDialog recording(machine_, std::move(title), gears_);
     const auto tracking = ScopedValue(recordDialog_, &recording);

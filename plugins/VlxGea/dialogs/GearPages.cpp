@@ -96,11 +96,17 @@ COrnCalGeaPGear::COrnCalGeaPGear(CGeaSettingDialog& owner)
       name_(*this, IDC_GEAR_NAME, [this](int index) { OnSelendokGearName(index); }) {}
 
 void COrnCalGeaPGear::OnInitDialog() {
-    count_.Fill(WithNumbers({}, maximumGears_), GearCountEntry());
-    // The entries follow the name codes, from kReverse upwards.
-    name_.Fill(WithNumbers({GearNameText(Ui(), kReverse), GearNameText(Ui(), kNeutral)}, maximumGears_), -1);
+    FillGearCountCombo();
+    FillGearNameCombo();
     CGearLimitsPage::OnInitDialog();
     count_.Focus();
+}
+
+void COrnCalGeaPGear::FillGearCountCombo() { count_.Fill(WithNumbers({}, maximumGears_), GearCountEntry()); }
+
+// The entries follow the name codes, from kReverse upwards.
+void COrnCalGeaPGear::FillGearNameCombo() {
+    name_.Fill(WithNumbers({GearNameText(Ui(), kReverse), GearNameText(Ui(), kNeutral)}, maximumGears_), -1);
 }
 
 void COrnCalGeaPGear::ShowCurrentGear() {

@@ -62,6 +62,8 @@ private:
     void OnInitDialog() override;
     void ShowCurrentGear() override;
 
+    void FillGearCountCombo();
+    void FillGearNameCombo();
     int GearCountEntry() const { return static_cast<int>(gears_.GearCount()) - 1; }
     void OnSelendokGearCount(int index);
     void ApplyGearCount(size_t count);
