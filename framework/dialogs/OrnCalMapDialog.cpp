@@ -7,7 +7,7 @@ CScaleInputField::CScaleInputField(CDialog& dialog, ControlId id, CHost& host, c
     : input_(std::move(input)),
       list_(dialog, id, host, rules, [this](VariableId picked, const std::string&) { id_ = picked; }) {
     if (input_.kind == ScaleInput::Kind::Stored) {
-        if (host.GetVariableName(table.StoredId(input_.word))) id_ = table.Id(input_.word);
+        if (const VariableId stored = table.StoredId(input_.word); host.GetVariableName(stored)) id_ = stored;
     } else if (input_.kind == ScaleInput::Kind::Imposed) {
         id_ = host.GetVariableId(input_.name).value_or(kNoVariable);
     }

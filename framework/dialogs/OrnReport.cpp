@@ -16,7 +16,7 @@ COrnReport::COrnReport(CUi& ui, const ReportForm& form, std::wstring title, std:
     constexpr int32_t kLastGenerationToRepaint = 3;
     if (machineGeneration > kLastGenerationToRepaint) return;
     Listen(form.list, Event::ScrollEnded, [this](int) {
-        Window().Repaint(form_.list);
+        OnLvnEndScrollList();
         return true;
     });
 }

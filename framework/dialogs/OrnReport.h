@@ -39,6 +39,7 @@ public:
 private:
     void OnOK() override { Window().Show(kWholeWindow, false); }
     void OnCancel() override { OnOK(); }
+    void OnLvnEndScrollList() { Window().Repaint(form_.list); }
 
     std::wstring Caption(size_t index) const;
     std::vector<std::wstring> Lines() const;

@@ -29,10 +29,6 @@ void CTableMachine::CheckOrDefer() {
     checks_.RunOrDefer([this] { CheckIfOpen(); });
 }
 
-void CTableMachine::CheckUnlessDeferred() {
-    if (!checks_.IsDeferring()) Check();
-}
-
 void CTableMachine::RunDeferredChecks() {
     checks_.RunDeferred([this] { CheckIfOpen(); });
 }

@@ -29,8 +29,6 @@ protected:
 
     void Check();
     void CheckOrDefer();
-    // For a change that is not made up for when the action is reset.
-    void CheckUnlessDeferred();
 
     // Until the action has written the table or is reset.
     void DeferChecks();

@@ -3,7 +3,7 @@
 namespace tarvic {
 
 std::wstring CUi::LoadResString(StringId id, StringId argument) const {
-    return FormatResString(id, {LoadResString(argument)});
+    return argument == 0 ? LoadResString(id) : FormatResString(id, {LoadResString(argument)});
 }
 
 std::wstring CUi::FormatResString(StringId id, std::initializer_list<std::wstring_view> inserts) const {

@@ -97,13 +97,13 @@ void CGeaMachine::OnValueChanged(const std::string& variable) {
 void CGeaMachine::OnSensorTableChanged(const std::string& variable) {
     if (!IsOpen() || !sensors_.ReloadIfChanged(host_, variable)) return;
     AnalyseSensors();
-    CheckUnlessDeferred();
+    CheckOrDefer();
 }
 
 void CGeaMachine::OnCommandTableChanged(const std::string& variable) {
     if (!IsOpen() || !commands_.ReloadIfChanged(host_, variable)) return;
     AnalyseCommands();
-    CheckUnlessDeferred();
+    CheckOrDefer();
 }
 
 // --- What is wired to the ECU
