@@ -10,7 +10,7 @@ namespace tarvic::pid {
 
 using enum PidConfigurationRecord::Word;
 
-void CPidMachine::CheckItem(Pid& pid) {
+void CPidMachine::CheckPid(Pid& pid) {
     // A notice may replace the record during any host call. These steps all go by the one that was checked.
     const Table record = pid.config.words;
     CheckRecord(pid, record);

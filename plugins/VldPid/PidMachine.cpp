@@ -106,12 +106,12 @@ void CPidMachine::BeginSetting(const std::string& action) {
 }
 
 // Any regulator's record counts, not only the one being set.
-void CPidMachine::OnWriteError(const std::string& variable) {
+void CPidMachine::OnTransmissionError(const std::string& variable) {
     if (IsRunning() && FindByTable(variable)) ReportWriteError(variable, LabelForm::Ex);
 }
 
 // The record for a dialog to work on; nothing when the action has been refused.
-std::optional<Table> CPidMachine::AdmitRecord(const Pid& pid) {
+std::optional<Table> CPidMachine::PrepareSetting(const Pid& pid) {
     if (!AdmitItem(pid, kWords, IDS_NOT_RECEIVED)) return std::nullopt;
     Table record = pid.config.words;
     record.SetHeader(PidConfigurationRecord::kHeader);
@@ -119,7 +119,7 @@ std::optional<Table> CPidMachine::AdmitRecord(const Pid& pid) {
 }
 
 void CPidMachine::OpenTargetDialog(const ItemPtr& pid) {
-    const auto record = AdmitRecord(*pid);
+    const auto record = PrepareSetting(*pid);
     if (!record) return;
     const std::wstring title = Title(LabelOr(pid->config.name, IDS_SETTING_TITLE), L" - ");
     Edit(pid, COrnCalPidDialog(host_, title, Offering(lists_.sel), *record));
@@ -128,7 +128,7 @@ void CPidMachine::OpenTargetDialog(const ItemPtr& pid) {
 void CPidMachine::OpenScaleDialog(const ItemPtr& pid, Map map) {
     const MapSetting setting = SettingOf(*pid, map);
     const std::wstring label = LabelOr(pid->maps[map].name, setting.title);
-    const auto record = AdmitRecord(*pid);
+    const auto record = PrepareSetting(*pid);
     if (!record) return;
     const std::wstring title = Title(label);
     Edit(pid, COrnCalMapDialog(host_, kMapDialog, title, Offering(ScaleLists(lists_)), *record, setting.vertical,

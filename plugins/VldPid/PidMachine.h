@@ -18,7 +18,7 @@ public:
     void OnConnect();
     // The action's name is one character followed by the name of a regulator's record, or of one of its maps.
     void BeginSetting(const std::string& action);
-    void OnWriteError(const std::string& variable) override;
+    void OnWriteError(const std::string& variable) override { OnTransmissionError(variable); }
 
     // Values in the looping target's unit. In mode 0 a set point is held against that variable's range. `variable` is
     // an operation variable, or a map that has one as the input of the scale being painted.
@@ -31,12 +31,14 @@ private:
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     bool BlocksSave() const override;
-    std::optional<Table> AdmitRecord(const Pid& pid);
+    void OnTransmissionError(const std::string& variable);
+    std::optional<Table> PrepareSetting(const Pid& pid);
     void OpenTargetDialog(const ItemPtr& pid);
     void OpenScaleDialog(const ItemPtr& pid, Map map);
 
     // --- PidCheck.cpp
-    void CheckItem(Pid& pid) override;
+    void CheckItem(Pid& pid) override { CheckPid(pid); }
+    void CheckPid(Pid& pid);
     void CheckRecord(Pid& pid, const Table& record);
     std::optional<NamedVariable> CheckVariables(const Table& record, Findings& findings);
     void CheckTargetMap(Pid& pid);

@@ -38,7 +38,7 @@ CCmpMachine::CCmpMachine(const MachineSite& site) : CItemMachine(site, kReport, 
 
 bool CCmpMachine::ReadUserLists() { return rules_.ReadStandard(host_, IDS_NO_DATA); }
 
-bool CCmpMachine::ReadConfiguration(const std::string& descriptor) {
+bool CCmpMachine::ReadCommandList(const std::string& descriptor) {
     const auto list = ReadListDescriptor(host_, descriptor, kDescriptorHead, kCommandInts);
     if (!list) return false;
     std::vector<Command> commands;
@@ -62,7 +62,7 @@ std::optional<Command> CCmpMachine::ReadCommand(const Ints& ids) {
 
 // --- The check
 
-void CCmpMachine::CheckItem(Command& command) {
+void CCmpMachine::CheckCommand(Command& command) {
     Findings findings;
     if (host_.IsKnown(command.config.name)) {
         findings = CheckCommandTable(host_, Table(command.config.words));
@@ -92,8 +92,11 @@ void CCmpMachine::BeginCommandEdit(const std::string& action) {
     if (!BeginAction(ActionKind::Setting, action)) return;
     const auto pilotMap = FindActionVariable(host_, action);
     const ItemPtr command = pilotMap ? Find(*pilotMap, &Command::pilotMap) : nullptr;
-    if (!SelectItem(command) || !AdmitItem(*command, kWords, IDS_NOT_RECEIVED)) return;
-    OpenScaleDialog(command, command->config.words);
+    if (SelectItem(command)) PrepareScaleSetting(command);
+}
+
+void CCmpMachine::PrepareScaleSetting(const ItemPtr& command) {
+    if (AdmitItem(*command, kWords, IDS_NOT_RECEIVED)) OpenScaleDialog(command, command->config.words);
 }
 
 void CCmpMachine::OpenScaleDialog(const ItemPtr& command, Table table) {

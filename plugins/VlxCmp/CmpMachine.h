@@ -23,12 +23,15 @@ public:
 
 private:
     bool ReadUserLists() override;
-    bool ReadConfiguration(const std::string& descriptor) override;
-    void CheckItem(Command& command) override;
+    bool ReadConfiguration(const std::string& descriptor) override { return ReadCommandList(descriptor); }
+    void CheckItem(Command& command) override { CheckCommand(command); }
 
+    bool ReadCommandList(const std::string& descriptor);
     std::optional<Command> ReadCommand(const Ints& ids);
+    void CheckCommand(Command& command);
     void ApplyPilotMapScales(const Command& command);
     void WriteCommandState(const Command& command);
+    void PrepareScaleSetting(const ItemPtr& command);
     void OpenScaleDialog(const ItemPtr& command, Table table);
 
     VariableRules rules_;
