@@ -41,6 +41,7 @@ struct SpeedChannel : ConfigItem {
     std::array<std::string, kWatchedCount> watched;
 
     bool mirrorReady = false;  // the watched variables have been given the record's values
+    bool writeFailed = false;  // `config` holds a watched value that the host's record lacks
     OwnWriteMark ownWrite;
 };
 

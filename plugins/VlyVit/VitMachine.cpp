@@ -45,7 +45,7 @@ bool CVitMachine::ReadUserLists() {
     return complete;
 }
 
-bool CVitMachine::ReadConfiguration(const std::string& descriptor) {
+bool CVitMachine::ParseCommandTable(const std::string& descriptor) {
     const auto list = ReadListDescriptor(host_, descriptor, kDescriptorHead, SpeedChannel::kSlots);
     if (!list || !ResolveName(host_, list->head[kSensorTable], sensors_.name) || !ReadSensorTable()) return false;
     std::vector<SpeedChannel> channels;
@@ -74,7 +74,7 @@ bool CVitMachine::UsesSensorOf(const SpeedChannel& channel) const {
 void CVitMachine::OnSensorTableChanged(const std::string& variable) {
     if (!IsOpen() || variable != sensors_.name || !host_.HasChanged(variable) || !ReadSensorTable()) return;
     if (connectPending_) OnConnect();
-    for (const ItemPtr& channel : Items()) SendChannelStatus(*channel);
+    SendAllChannelStatus();
 }
 
 void CVitMachine::OnConnect() {
@@ -97,7 +97,7 @@ void CVitMachine::OnValueChanged(const std::string& variable) {
     if (channel && !channel->ownWrite.TakeEcho()) CItemMachine::OnValueChanged(variable);
 }
 
-void CVitMachine::CheckItem(SpeedChannel& channel) {
+void CVitMachine::CheckChannel(SpeedChannel& channel) {
     Findings findings;
     if (host_.IsKnown(channel.config.name)) {
         findings = CheckRecord(channel);
@@ -115,6 +115,10 @@ Findings CVitMachine::CheckRecord(SpeedChannel& channel) {
     if (Findings format = CheckRecordFormat(record); !format.IsClean()) return format;
     MirrorRecord(channel, record);
     return CheckRecordInputs(host_, record, rules_.offered);
+}
+
+void CVitMachine::SendAllChannelStatus() {
+    for (const ItemPtr& channel : Items()) SendChannelStatus(*channel);
 }
 
 void CVitMachine::SendChannelStatus(const SpeedChannel& channel) {
@@ -139,6 +143,7 @@ void CVitMachine::MirrorRecord(SpeedChannel& channel, const Table& record) {
         host_.WriteVariableValue(channel.watched[which], value);
     }
     channel.mirrorReady = true;
+    channel.writeFailed = false;
 }
 
 void CVitMachine::OnWatchedVariableChanged(Watched which, const std::string& variable) {
@@ -147,12 +152,14 @@ void CVitMachine::OnWatchedVariableChanged(Watched which, const std::string& var
     const auto value = host_.ReadVariableValue(variable);
     if (!value || !channel->HasFormat()) return;
     uint16_t& stored = channel->config.words[SpeedChannelRecord::kWatchedWord[which]];
-    if (std::exchange(stored, LowHalf(*value)) != LowHalf(*value)) WriteChannelRecord(*channel);
+    const bool changed = std::exchange(stored, LowHalf(*value)) != LowHalf(*value);
+    if (changed || channel->writeFailed) WriteChannelRecord(*channel);
 }
 
 void CVitMachine::WriteChannelRecord(SpeedChannel& channel) {
     const HostTable& record = channel.config;
     const bool written = channel.ownWrite.During([&] { return host_.WriteVariableTable(record.name, record.words); });
+    channel.writeFailed = !written;
     if (written) host_.SendVariable(record.name);
 }
 

@@ -28,15 +28,18 @@ public:
 
 private:
     bool ReadUserLists() override;
-    bool ReadConfiguration(const std::string& descriptor) override;
-    void CheckItem(SpeedChannel& channel) override;
+    bool ReadConfiguration(const std::string& descriptor) override { return ParseCommandTable(descriptor); }
+    void CheckItem(SpeedChannel& channel) override { CheckChannel(channel); }
     // Records are transmitted for the watched variables too, which is nothing to the action.
     bool AwaitsTransmission(const std::string& variable) const override { return HasWrittenLast(variable); }
 
+    bool ParseCommandTable(const std::string& descriptor);
     bool ReadSensorTable();
     bool UsesSensorOf(const SpeedChannel& channel) const;
 
+    void CheckChannel(SpeedChannel& channel);
     Findings CheckRecord(SpeedChannel& channel);
+    void SendAllChannelStatus();
     void SendChannelStatus(const SpeedChannel& channel);
     void SendMapInputs(const SpeedChannel& channel, const std::string& map, LimitMapWords words);
 

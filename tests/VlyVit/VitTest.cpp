@@ -231,6 +231,21 @@ TEST_F(Vit, OnlyTheEchoOfASuccessfulWriteIsSkipped) {
     EXPECT_EQ(ecu[kFront.watched[0]].Number(), 777);
 }
 
+TEST_F(Vit, WatchedValueEnteredAgainAfterAFailedWriteIsStored) {
+    CEcu& ecu = Open(kLiveMachine);
+    const Words expected = With(ecu[kFront.record].Table(), 15, {777});
+    host.Fail(0x40032, kFront.record);
+    ecu.Set(kFront.watched[0], 777);
+    EXPECT_EQ(user.TakeMessages().size(), 1);
+    host.ClearInterceptors();
+    host.log.clear();
+
+    ecu.Set(kFront.watched[0], 777);
+    ecu.Set(kFront.watched[0], 777);
+
+    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedWrite(kFront.record, expected), LoggedSend(kFront.record)));
+}
+
 TEST_F(Vit, RecordStatusIsCopiedToItsWatchedVariables) {
     CEcu& ecu = Open();
     ecu[kRear.record].status = 6;
