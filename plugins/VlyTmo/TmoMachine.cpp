@@ -89,9 +89,12 @@ void CTmoMachine::OpenTestDialog(uint16_t coilTime) {
     if (RunDialog(dialog)) RequestTransmission(config_.name);
 }
 
-void CTmoMachine::SendTestCommand(const Table& record) {
-    if (!CanWrite() || HasWritten() || record == config_.words) return;
-    if (host_.WriteVariableTable(config_.name, record) && IsLive() && IsConnected()) host_.SendVariable(config_.name);
+bool CTmoMachine::SendTestCommand(const Table& record) {
+    if (!CanWrite() || HasWritten() || (record == config_.words && !lastCommandFailed_)) return true;
+    bool accepted = host_.WriteVariableTable(config_.name, record);
+    if (accepted && IsLive() && IsConnected()) accepted = host_.SendVariable(config_.name);
+    lastCommandFailed_ = !accepted;
+    return accepted;
 }
 
 void CTmoMachine::EndWrite(const std::string& variable) {

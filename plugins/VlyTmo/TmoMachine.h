@@ -22,7 +22,8 @@ public:
     void OnDisconnect();
 
     // Hands the ECU a record while the test goes on. The one that ends the test goes through WriteConfigTable.
-    void SendTestCommand(const Table& record);
+    // False when the host has refused to store or to transmit it: the ECU goes on as before.
+    bool SendTestCommand(const Table& record);
 
 private:
     bool ReadUserLists() override;
@@ -35,6 +36,7 @@ private:
     void OpenTestDialog(uint16_t coilTime);
 
     std::string coilMapName_;
+    bool lastCommandFailed_ = false;      // so the host may hold a record that the ECU has not got
     COrnCalTmoDialog* dialog_ = nullptr;  // after a take-over, the one in front
 };
 

@@ -225,6 +225,27 @@ TEST_F(Tmo, TheDialogClosesWhenTheEcuReportsNormalMode) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kTest)));
 }
 
+TEST_F(Tmo, AnOutputCountsAsFiringUntilItsStopHasGoneOut) {
+    for (const uint32_t failing : {0x40032, 0x40050}) {
+        CEcu& ecu = Open(kLiveMachine);
+        WhenReady(ecu, [&](CForm& dialog) {
+            dialog.Click(kInjectionA);
+            dialog.Click(kRunStop);
+            host.Fail(failing);
+            dialog.Click(kRunStop);
+            host.ClearInterceptors();
+            ecu.Connect();
+            EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("Dll data error")));
+            EXPECT_EQ(dialog.Text(kRunStop), "STOP test injection A");
+            EXPECT_FALSE(dialog.IsEnabled(kIgnitionB));
+
+            dialog.Click(kRunStop);
+            EXPECT_EQ(ecu[kActivity].Text(), "Test mode");
+            dialog.Ok();
+        });
+    }
+}
+
 TEST_F(Tmo, ARecordThatCannotBeWrittenIsNotSent) {
     CEcu& ecu = Open(kLiveMachine);
     WhenReady(ecu, [&](CForm& dialog) {

@@ -75,10 +75,15 @@ void COrnCalTmoDialog::OnSelectCommand(const Output& output) {
 
 void COrnCalTmoDialog::OnRunStop() {
     if (!selected_) return;
+    ToggleRunning();
+    const uint16_t duration = selected_->code & kIgnition ? ignitionDuration_ : kInjectionMicroseconds;
+    // The button must not show an output as stopped that still fires.
+    if (!machine_.SendTestCommand(running_ ? FiringRecord(selected_->code, duration) : IdleRecord())) ToggleRunning();
+}
+
+void COrnCalTmoDialog::ToggleRunning() {
     running_ = !running_;
     ShowOutputs();
-    const uint16_t duration = selected_->code & kIgnition ? ignitionDuration_ : kInjectionMicroseconds;
-    machine_.SendTestCommand(running_ ? FiringRecord(selected_->code, duration) : IdleRecord());
 }
 
 void COrnCalTmoDialog::ShowOutputs() {

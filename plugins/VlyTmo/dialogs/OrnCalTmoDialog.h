@@ -29,6 +29,7 @@ private:
 
     void OnSelectCommand(const Output& output);
     void OnRunStop();
+    void ToggleRunning();
     void ShowOutputs();
     bool ConfirmEarlyExit();
     void EndTests();
