@@ -46,11 +46,13 @@ std::optional<Table> CMisMachine::ReadTableOfSize(const std::string& name, size_
 // The dialog keeps the name of its own map: an action that takes over may work on another.
 void CMisMachine::RunCoilDialog(const std::string& name, const CalMapImage& map, const CoilLoading& loading) {
     COrnCalCboDialog dialog(*this, Title(IDS_COIL_TITLE), {name, map.AsTable()}, loading);
-    if (RunDialog(dialog)) TransmitOrEnd(name);
+    if (!RunDialog(dialog)) return;
+    coilMapName_ = name;
+    RequestTransmission(name);
 }
 
 bool CMisMachine::WriteCoilMap(const std::string& name, const Table& map) {
-    return CanWrite() && host_.WriteVariableTable(name, map);
+    return host_.WriteVariableTable(name, map);
 }
 
 void CMisMachine::EndCoilWrite(const std::string& variable) {
@@ -74,9 +76,13 @@ void CMisMachine::LoadCutoff() {
 
 void CMisMachine::RunCutoffDialog(int32_t value) {
     COrnCalCutDialog dialog(Ui(), Title(IDS_CUTOFF_TITLE), value);
-    if (!RunDialog(dialog)) return;
-    if (!host_.WriteVariableValue(kCutoff, dialog.Edited())) return EndAction();
-    if (IsRunning()) TransmitOrEnd(kCutoff);
+    if (RunDialog(dialog) && WriteCutoff(dialog.Edited()) && IsRunning()) RequestTransmission(kCutoff);
+}
+
+bool CMisMachine::WriteCutoff(int32_t target) {
+    if (host_.WriteVariableValue(kCutoff, target)) return true;
+    EndAction();
+    return false;
 }
 
 void CMisMachine::EndCutoffWrite(const std::string& variable) {
@@ -85,7 +91,7 @@ void CMisMachine::EndCutoffWrite(const std::string& variable) {
 
 // --- Both
 
-void CMisMachine::TransmitOrEnd(const std::string& variable) {
+void CMisMachine::RequestTransmission(const std::string& variable) {
     if (IsConnected() && IsLive()) {
         Transmit(variable);
     } else {

@@ -17,7 +17,7 @@ public:
 
     void BeginCoilEdit(const std::string& action);
     void EndCoilWrite(const std::string& variable);
-    // For the coil dialog. False: nothing was written.
+    // For the coil dialog, which may have to put a map back after the action's reset. False: nothing was written.
     bool WriteCoilMap(const std::string& name, const Table& map);
 
     void BeginCutoffEdit(const std::string& action);
@@ -33,9 +33,11 @@ private:
 
     void LoadCutoff();
     void RunCutoffDialog(int32_t value);
+    // A failure ends the action.
+    bool WriteCutoff(int32_t target);
 
-    // Has the variable transmitted if an ECU is there to receive it; otherwise ends the action.
-    void TransmitOrEnd(const std::string& variable);
+    // In place of CMachine's, as OK always writes: transmits if an ECU is there, and otherwise ends the action.
+    void RequestTransmission(const std::string& variable);
 
     std::string coilMapName_;
 };

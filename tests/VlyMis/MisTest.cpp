@@ -128,6 +128,40 @@ TEST_F(Mis, AMapRefusedInTheHostIsPutBack) {
     EXPECT_THAT(host.TakeCalls({0x40060, 0x40050}), ElementsAre(Logged("40060", kCoilMap, "{-1 -2}")));
 }
 
+TEST_F(Mis, AResetLeavesNoMapThatWasNotAccepted) {
+    host.editMap = [](CEcu&, const Variable&, VariableId, VariableId) { return std::nullopt; };
+    for (const uint32_t interrupted : {0x40032, 0x40060}) {
+        CEcu& ecu = Open(kLiveMachine);
+        const Words stored = ecu[kCoilMap].Table();
+        host.During(interrupted, kCoilMap, [&] { ecu.Reset(kCoilSetting); });
+        user.InDialog([](CForm& dialog) { dialog.Ok(); });
+
+        ecu.Start(kCoilSetting);
+
+        EXPECT_EQ(ecu[kCoilMap].Table(), stored);
+        EXPECT_THAT(host.TakeCalls({0x40050}), IsEmpty());
+    }
+}
+
+TEST_F(Mis, ADialogThatWasTakenOverStillWorksOnItsOwnMap) {
+    CEcu& ecu = Open(kLiveMachine);
+    ecu.resetsEndedActions = false;
+    ecu.Add({.name = "MAP_OTHER", .value = ecu[kCoilMap].value, .isMap = true});
+    user.InDialog([&](CForm& dialog) {
+        host.Respond(0x31000, {}, {kSuccess, Payload::Text("MAP_OTHER")});
+        user.InDialog([](CForm& other) { other.Cancel(); });
+        ecu.Start(kCoilSetting);
+        host.log.clear();
+        dialog.Ok();
+    });
+
+    ecu.Start(kCoilSetting);
+
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+    EXPECT_THAT(host.TakeCalls(kOutcome),
+                ElementsAre(StartsWith("40032 MAP_COILLOAD"), LoggedSend(kCoilMap), LoggedEnd(kCoilSetting)));
+}
+
 TEST_F(Mis, CoilMapIsAlsoFoundByTheActionsName) {
     CEcu& ecu = Open();
     host.Respond(0x31000, {}, {kSuccess, Payload::Text("MAP_MISSING")});

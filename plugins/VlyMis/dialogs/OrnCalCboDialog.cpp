@@ -30,9 +30,10 @@ void COrnCalCboDialog::OnInitDialog() {
 void COrnCalCboDialog::OnOK() {
     const auto loading = ReadLoading();
     if (!loading || !Write(BuildCoilMap(*loading))) return;
-    if (EditInHost()) {
+    if (IsOpen() && EditInHost()) {
         EndDialog(DialogResult::Ok);
     } else {
+        // Even if a reset has closed the dialog meanwhile: a map that was not accepted must not stay in the document.
         Write(unedited_.words);
     }
 }
@@ -61,8 +62,9 @@ std::optional<CoilLoading> COrnCalCboDialog::ReadLoading() {
 }
 
 bool COrnCalCboDialog::Write(const Table& map) {
-    if (IsOpen() && !machine_.WriteCoilMap(unedited_.name, map)) EndDialog(DialogResult::Cancel);
-    return IsOpen();
+    if (machine_.WriteCoilMap(unedited_.name, map)) return true;
+    EndDialog(DialogResult::Cancel);
+    return false;
 }
 
 bool COrnCalCboDialog::EditInHost() {

@@ -26,7 +26,7 @@ private:
     std::optional<IgnitionLayout> CheckedLayout() const;
     // Nothing after a message about what is wrong.
     std::optional<CoilLoading> ReadLoading();
-    // False when the dialog has closed, as it does when the write fails.
+    // A failure closes the dialog.
     bool Write(const Table& map);
     bool EditInHost();
 
