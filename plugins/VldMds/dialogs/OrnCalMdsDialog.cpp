@@ -48,9 +48,8 @@ void COrnCalMdsDialog::FillGroupTabs() {
 }
 
 void COrnCalMdsDialog::RefreshGroup() {
-    const std::string variable = activation_.FillScaleCombo(candidates_, groups_.Variable(group_));
-    variable_ = variable;
-    range_ = variable.empty() ? std::nullopt : host_.GetVariableRange(variable);
+    FillActivationCombo();
+    range_ = variable_.empty() ? std::nullopt : host_.GetVariableRange(variable_);
     ShowLimits();
 
     // The first entry is "not enabled", or else the only one of a locked group.
@@ -58,6 +57,10 @@ void COrnCalMdsDialog::RefreshGroup() {
     minimum_.Enable(editable);
     maximum_.Enable(editable);
     sameVariable_.Enable(editable);
+}
+
+void COrnCalMdsDialog::FillActivationCombo() {
+    variable_ = activation_.FillScaleCombo(candidates_, groups_.Variable(group_));
 }
 
 void COrnCalMdsDialog::ShowLimits() {

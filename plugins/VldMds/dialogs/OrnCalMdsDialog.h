@@ -24,6 +24,7 @@ private:
     CValueField LimitField(CValueField::Ids ids, uint16_t Limits::*limit);
     void FillGroupTabs();
     void RefreshGroup();
+    void FillActivationCombo();
     void ShowLimits();
     std::wstring FormatLimit(uint16_t value);
 
