@@ -67,6 +67,7 @@ void CChannelDraft::PrepareMapEdit() {
         RewritePilotMap();
     } else if (std::exchange(mapRewritten_, false) && savedMap_) {
         mapInputs_ = initialInputs_;
+        dataChanged_ = conditionChanged_ = false;
         WriteMap(*savedMap_);
     }
 }

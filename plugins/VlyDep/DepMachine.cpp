@@ -12,7 +12,7 @@ namespace {
 
 using enum OvershootChannelRecord::Word;
 
-// The descriptor is its size word, then these for each channel.
+// The OvershootDescriptor is its size word, then these for each channel.
 enum EntryInt : size_t { kTableId, kPilotMapId, kAllowedAlarms, kEntryInts };
 
 constexpr ReportForm kReport{
@@ -30,7 +30,7 @@ bool CDepMachine::ReadUserLists() {
     return complete;
 }
 
-bool CDepMachine::ReadConfiguration(const std::string& descriptor) {
+bool CDepMachine::ReadChannelList(const std::string& descriptor) {
     const auto list = ReadListDescriptor(host_, descriptor, /*head=*/1, kEntryInts);
     if (!list) return false;
     std::vector<Channel> channels;
@@ -62,7 +62,7 @@ void CDepMachine::OnValueChanged(const std::string& variable) {
     }
 }
 
-void CDepMachine::CheckItem(Channel& channel) {
+void CDepMachine::CheckChannel(Channel& channel) {
     const bool known = host_.IsKnown(channel.config.name);
     const Table record = channel.config.words;
     const Findings findings = known ? CheckChannelRecord(host_, channel, record) : Findings();
@@ -102,6 +102,7 @@ bool CDepMachine::PrepareSettingEdit() {
 }
 
 void CDepMachine::OpenSettingDialog() {
+    ++settingNumber_;
     // A setting that this one has taken over may have left a map half made.
     RestorePilotMaps();
     const std::wstring title = Title(IDS_SETTING_TITLE);
@@ -115,7 +116,7 @@ void CDepMachine::OpenSettingDialog() {
     const NameList changed = WriteChangedChannels(dialog.Edited());
     // No channel is left with the map of a record that could not be written.
     RestorePilotMaps();
-    if (IsRunning()) RequestTransmissions(changed);
+    if (IsRunning()) RequestTransmission(changed);
 }
 
 // Answers what the ECU has to be sent: the records written, then the pilot maps that have changed.
@@ -168,7 +169,7 @@ void CDepMachine::RunDeferredChecks() {
 
 // --- The transmissions
 
-void CDepMachine::RequestTransmissions(const NameList& variables) {
+void CDepMachine::RequestTransmission(const NameList& variables) {
     if (variables.empty() || !IsLive() || !IsConnected() || !IsOpen()) {
         EndAction();
         return;

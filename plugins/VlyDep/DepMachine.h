@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,23 +24,28 @@ public:
 
     // Takes back what a setting has done to pilot maps without its user confirming it.
     void RestorePilotMaps();
+    // Counts the settings that have got as far as their dialog. The pilot maps are in the hands of the last.
+    uint32_t SettingNumber() const { return settingNumber_; }
 
 private:
     bool ReadUserLists() override;
-    bool ReadConfiguration(const std::string& descriptor) override;
-    void CheckItem(Channel& channel) override;
+    bool ReadConfiguration(const std::string& descriptor) override { return ReadChannelList(descriptor); }
+    void CheckItem(Channel& channel) override { CheckChannel(channel); }
     bool AwaitsTransmission(const std::string& variable) const override;
     void RunDeferredChecks() override;
 
+    bool ReadChannelList(const std::string& descriptor);
     std::optional<Channel> ReadChannel(const Ints& entry);
+    void CheckChannel(Channel& channel);
     void ApplyScaleInputs(const Channel& channel, ScaleInputs inputs);
     bool PrepareSettingEdit();
     void OpenSettingDialog();
     NameList WriteChangedChannels(std::span<const CChannelDraft> drafts);
     bool WriteRecord(const CChannelDraft& draft, NameList& written);
-    void RequestTransmissions(const NameList& variables);
+    void RequestTransmission(const NameList& variables);
 
     VariableRules rules_;
+    uint32_t settingNumber_ = 0;
     NameList unconfirmed_;  // the tables and maps whose transmission has not ended yet
 };
 

@@ -449,6 +449,21 @@ TEST_F(Dep, ReturningToTheFirstDataBringsItsMapBack) {
     EXPECT_THAT(host.TakeCalls({kSend}), ElementsAre(LoggedSend(map1)));
 }
 
+TEST_F(Dep, MapBroughtBackIsOnlyNarrowedForAnotherCondition) {
+    CEcu& ecu = Open();
+    EditMapsTo(hot);
+    Set(ecu, [&](CForm& dialog) {
+        Rewire(dialog);
+        EditMapsTo(std::nullopt);
+        dialog.Choose(kDataList, "Engine speed");
+        dialog.Click(kEditMap);
+        dialog.Choose(kConditionList, "Throttle position");
+        dialog.Click(kEditMap);
+        EXPECT_EQ(ecu[map1].Table(), With(LimitMap(kMaximum, 7800), 3, {0xC3}));
+        dialog.Cancel();
+    });
+}
+
 TEST_F(Dep, PickingTheSameDataAgainKeepsTheMapMadeForIt) {
     CEcu& ecu = Open();
     EditMapsTo(hot);
@@ -543,6 +558,28 @@ TEST_F(Dep, TakenOverSettingDoesNotUndoTheOneThatReplacedIt) {
     EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
     EXPECT_EQ(ecu[map1].Table(), first);
     EXPECT_EQ(ecu[map2].Table(), low);
+}
+
+TEST_F(Dep, TakenOverSettingCannotConfirmARecordWhoseMapIsGone) {
+    CEcu& ecu = Open(kLiveMachine);
+    ecu.endsTransmissions = false;
+    const Words record = ecu[record1].Table();
+    const Words map = ecu[map1].Table();
+    EditMapsTo(hot);
+    Set(ecu, [&](CForm& outer) {
+        outer.Click(kReset);
+        Rewire(outer);
+        Set(ecu, [](CForm& inner) {
+            inner.SelectTab(kTabs, 1);
+            inner.Click(kReset);
+            inner.Ok();
+        });
+        outer.Click(kEditMap);
+        outer.Ok();
+    });
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running"), "Action aborted"));
+    EXPECT_EQ(ecu[record1].Table(), record);
+    EXPECT_EQ(ecu[map1].Table(), map);
 }
 
 // --- Writing and transmitting

@@ -1,6 +1,7 @@
 #include "VlyDep/dialogs/OrnCalDepDialog.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "VlyDep/DepMachine.h"
@@ -34,17 +35,20 @@ COrnCalDepDialog::COrnCalDepDialog(CDepMachine& machine, std::wstring title, con
     : CDialog(machine.Ui(), IDD_SETTING, std::move(title)),
       machine_(machine),
       host_(machine.Host()),
+      settingNumber_(machine.SettingNumber()),
       rules_(rules),
       tabs_(*this, IDC_CHANNELS,
-            {.mayLeave = [this] { return LeavePage(); }, .onChanged = [this](int index) { OnTabChange(index); }}),
-      data_(*this, IDC_DATA, host_, rules, [this](VariableId id, const std::string& name) { OnDataChosen(id, name); }),
-      condition_(*this, IDC_CONDITION, host_, rules,
-                 [this](VariableId id, const std::string& name) { Current().ChooseCondition(id, name); }),
+            {.mayLeave = [this] { return OnTabChanging(); }, .onChanged = [this](int index) { OnTabChange(index); }}),
+      data_(*this, IDC_DATA, host_, rules, std::bind_front(&COrnCalDepDialog::OnRecordSelEndOk, this)),
+      condition_(*this, IDC_CONDITION, host_, rules, std::bind_front(&COrnCalDepDialog::OnConditionSelEndOk, this)),
       editMap_(*this, IDC_EDIT_MAP, [this] { OnEditPilotMap(); }),
       reset_(*this, IDC_RESET, [this] { ResetRecording(); }),
       alarms_(*this) {
-    for (auto& channel : machine.Items()) drafts_.emplace_back(host_, std::move(channel), [this] { return IsOpen(); });
+    const auto mayWrite = [this] { return IsOpen() && !IsTakenOver(); };
+    for (auto& channel : machine.Items()) drafts_.emplace_back(host_, std::move(channel), mayWrite);
 }
+
+bool COrnCalDepDialog::IsTakenOver() const { return machine_.SettingNumber() != settingNumber_; }
 
 void COrnCalDepDialog::OnInitDialog() {
     RepairChannels();
@@ -59,7 +63,10 @@ void COrnCalDepDialog::OnInitDialog() {
 }
 
 void COrnCalDepDialog::OnOK() {
-    if (LeavePage()) EndDialog(DialogResult::Ok);
+    if (!IsTakenOver() && !LeavePage()) return;
+    // A take-over has put back the maps that these records were made for.
+    if (IsTakenOver()) Ui().ShowError(IDS_ACTION_ABORTED);
+    EndDialog(IsTakenOver() ? DialogResult::Cancel : DialogResult::Ok);
 }
 
 void COrnCalDepDialog::OnCancelled() { machine_.RestorePilotMaps(); }
@@ -71,10 +78,14 @@ void COrnCalDepDialog::OnTabChange(int index) {
     if (std::exchange(current_, channel) != channel) LoadChannelPage();
 }
 
-void COrnCalDepDialog::OnDataChosen(VariableId id, const std::string& name) {
+void COrnCalDepDialog::OnRecordSelEndOk(VariableId id, const std::string& name) {
     Current().ChooseData(id, name);
     RefreshPage();
     data_.Combo().Focus();
+}
+
+void COrnCalDepDialog::OnConditionSelEndOk(VariableId id, const std::string& name) {
+    Current().ChooseCondition(id, name);
 }
 
 void COrnCalDepDialog::OnEditPilotMap() { ShowKind(EditPilotMap()); }
@@ -106,12 +117,19 @@ void COrnCalDepDialog::LoadChannelPage() {
 }
 
 void COrnCalDepDialog::RefreshPage() {
-    Table& record = Current().Record();
-    const bool hasData = Current().Inputs().HasData();
-    if (!hasData) SetModeBits(record, kRecordings | kAlarms, 0);
-    alarms_.Show(record, hasData);
+    if (!Current().Inputs().HasData()) SetModeBits(Current().Record(), kRecordings | kAlarms, 0);
+    RefreshAlarms();
+    RefreshDurations();
     RefreshResults();
     Window().Focus(kOkButton);
+}
+
+void COrnCalDepDialog::RefreshAlarms() { alarms_.Show(Current().Record(), Current().Inputs().HasData()); }
+
+void COrnCalDepDialog::RefreshDurations() {
+    const Table& record = Current().Record();
+    SetText(IDC_EXTREME_DURATION, FormatDuration(record.Long(kExtremeDuration)));
+    SetText(IDC_TOTAL_DURATION, FormatDuration(record.Long(kTotalDuration)));
 }
 
 void COrnCalDepDialog::RefreshResults() {
@@ -125,8 +143,6 @@ void COrnCalDepDialog::RefreshResults() {
     }
     SetText(IDC_EXTREME, extreme);
     SetText(IDC_COUNT, count);
-    SetText(IDC_EXTREME_DURATION, FormatDuration(record.Long(kExtremeDuration)));
-    SetText(IDC_TOTAL_DURATION, FormatDuration(record.Long(kTotalDuration)));
     ShowKind(RecordingKind(record));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,15 +27,20 @@ private:
     void OnCancelled() override;
     std::span<const HelpTopic> HelpTopics() const override;
 
+    bool OnTabChanging() { return LeavePage(); }
     void OnTabChange(int index);
-    void OnDataChosen(VariableId id, const std::string& name);
+    void OnRecordSelEndOk(VariableId id, const std::string& name);
+    void OnConditionSelEndOk(VariableId id, const std::string& name);
     void OnEditPilotMap();
 
     CChannelDraft& Current() { return drafts_.at(current_); }
+    bool IsTakenOver() const;
     void RepairChannels();
     void FillTabs();
     void LoadChannelPage();
     void RefreshPage();
+    void RefreshAlarms();
+    void RefreshDurations();
     void RefreshResults();
     void ShowKind(MapKind kind);
 
@@ -49,6 +54,7 @@ private:
 
     CDepMachine& machine_;
     CHost& host_;
+    uint32_t settingNumber_;
     VariableRules rules_;
     NameList candidates_;
     std::vector<CChannelDraft> drafts_;
