@@ -176,7 +176,11 @@ void CAprMachine::OnConnect() {
 void CAprMachine::BeginSetting(const std::string& action) {
     if (!BeginAction(ActionKind::Setting, action)) return;
     CloseDialogs();  // of an action that has been taken over
-    if (CheckConnected() && AdmitSetting(state_, IDS_NOT_RECEIVED)) OpenLearningDialog();
+    if (CheckConnected()) PrepareSetting();
+}
+
+void CAprMachine::PrepareSetting() {
+    if (AdmitSetting(state_, IDS_NOT_RECEIVED)) OpenLearningDialog();
 }
 
 void CAprMachine::OpenLearningDialog() {

@@ -77,6 +77,7 @@ private:
     void OnMapChanged(HostMap& map, const std::string& variable);
     void OnTransmissionError(const std::string& watched, const std::string& variable);
 
+    void PrepareSetting();
     void OpenLearningDialog();
     // Null unless it is open. Holding the result keeps the dialog alive through a reset.
     std::shared_ptr<COrnCalAprDialog> Dialog() const;

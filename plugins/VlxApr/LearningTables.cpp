@@ -40,6 +40,8 @@ std::optional<LearningMaps> LearningMaps::From(const Table& times, const Table& 
     return LearningMaps{std::move(*timeMap), std::move(*qualityMap)};
 }
 
+bool LearningMaps::CanContinue() const { return AreCompatible() && BestQuality(qualities) <= kFullQuality; }
+
 bool LearningMaps::HasLearned() const { return BestQuality(qualities) != 0; }
 
 void LearningMaps::ResetQualities() { qualities = times.WithAxes(times.VerticalAxis(), times.HorizontalAxis()); }

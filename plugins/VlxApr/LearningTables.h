@@ -40,6 +40,8 @@ struct LearningMaps {
     static std::optional<LearningMaps> From(const Table& times, const Table& qualities);
 
     bool AreCompatible() const { return qualities.HasShapeOf(times); }
+    // A quality beyond the scale would spread, and overwrite cells that have been measured.
+    bool CanContinue() const;
     bool HasLearned() const;
     // The quality map becomes one like the time map, with nothing learned.
     void ResetQualities();

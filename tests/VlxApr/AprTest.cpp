@@ -243,16 +243,18 @@ TEST_F(Apr, ContinueKeepsTheQualitiesOnTheTimeMapsAxes) {
     EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(4999, 30));
 }
 
-TEST_F(Apr, OnlyStartCopesWithAQualityMapOfAnotherShape) {
-    const Words otherShape = SmallMap(7, 7, {1, 2, 3});
-    CEcu& ecu = Begin(otherShape);
-    EXPECT_FALSE(Dialog().IsEnabled(kContinue));
-    Dialog().Click(kStart);
-    EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(0, 0));
+TEST_F(Apr, OnlyStartCopesWithAQualityMapOfAnotherShapeOrBeyondTheScale) {
+    for (const Words& unfit : {SmallMap(7, 7, {1, 2, 3}), SmallMap(0, 5001)}) {
+        CEcu& ecu = Begin(unfit);
+        EXPECT_FALSE(Dialog().IsEnabled(kContinue));
+        Dialog().Click(kStart);
+        user.TakeMessages();  // the question, if there is something to lose
+        EXPECT_EQ(ecu[kQualityMap].Table(), SmallMap(0, 0));
 
-    Begin().Set(kQualityMap, otherShape);
-    Dialog().Click(kContinue);
-    EXPECT_THAT(Outcome(), ElementsAre(kWriteLearn, kSendCommand, LoggedEnd(kSetting), kWriteStop, kSendCommand));
+        Begin().Set(kQualityMap, unfit);
+        Dialog().Click(kContinue);
+        EXPECT_THAT(Outcome(), ElementsAre(kWriteLearn, kSendCommand, LoggedEnd(kSetting), kWriteStop, kSendCommand));
+    }
 
     Begin(Sized({1, 2}));
     Dialog().Click(kStart);

@@ -12,11 +12,12 @@ COrnCalAprDialog::COrnCalAprDialog(CAprMachine& machine, std::wstring title)
       machine_(machine),
       stateText_(*this, IDC_STATE),
       start_(*this, IDC_START, [this] { OnStart(); }),
-      continue_(*this, IDC_CONTINUE, [this] { RequestStart(StartMode::Continue); }) {}
+      continue_(*this, IDC_CONTINUE, [this] { OnContinue(); }) {}
 
 void COrnCalAprDialog::OnInitDialog() {
     SetText(IDC_NOTE, IDS_NOTE);
-    continue_.Enable(LoadCompatibleMaps().has_value());
+    const auto maps = machine_.LoadMaps();
+    continue_.Enable(maps && maps->CanContinue());
 }
 
 std::optional<LearningMaps> COrnCalAprDialog::LoadCompatibleMaps() const {
@@ -34,6 +35,8 @@ void COrnCalAprDialog::OnStart() {
     RequestStart(StartMode::FromScratch);
 }
 
+void COrnCalAprDialog::OnContinue() { RequestStart(StartMode::Continue); }
+
 void COrnCalAprDialog::RequestStart(StartMode mode) {
     if (!IsOpen()) return;
     requested_ = mode;
@@ -50,7 +53,7 @@ void COrnCalAprDialog::StartLearning() {
 
     auto maps = machine_.LoadMaps();
     if (maps && mode == StartMode::FromScratch) maps->ResetQualities();
-    if (!maps || !maps->AreCompatible()) {
+    if (!maps || !maps->CanContinue()) {
         machine_.EndAction();
         return;
     }

@@ -33,6 +33,7 @@ private:
     void OnCancel() override;
 
     void OnStart();
+    void OnContinue();
     void RequestStart(StartMode mode);
     void Stop();
     bool IsLearning() const { return IsOpen() && learner_; }
