@@ -28,7 +28,8 @@ tally() {
     tr -d '\r' <"$log" | grep -v -e '^Note: ' -e '^\[  PASSED  \]' || true
     good=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log")
     bad=$(grep -c '^\[  FAILED  \].* ms)' "$log" || true)
-    ((status == 0 || bad > 0)) || bad=1
+    # Wine can end a program with status 0, so the summary line has to be there too.
+    [[ $status == 0 && -n $good ]] || ((bad > 0)) || bad=1
     passed=$((passed + ${good:-0})) failed=$((failed + bad))
 }
 

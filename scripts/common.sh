@@ -46,7 +46,7 @@ readonly wine_folder=/usr/lib/wine
 
 # Ends every process that this script has started.
 clean_up() {
-    [[ ! -d $WINEPREFIX ]] || "$wine_folder/wineserver64" -k 2>/dev/null || true
+    [[ -z ${wine_started:-} ]] || "$wine_folder/wineserver64" -k 2>/dev/null || true
     local job
     for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done
     wait 2>/dev/null

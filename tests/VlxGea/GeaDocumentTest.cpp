@@ -230,6 +230,19 @@ TEST_F(Gea, WithoutAPositionInputTheTableDoesNotCount) {
     EXPECT_TRUE(ecu.Save());
 }
 
+TEST_F(Gea, AnInputRewiredDuringTheDialogIsCheckedAtTheReset) {
+    CEcu& ecu = Open();
+
+    Act(ecu, kSetting, [&](CForm& dialog) {
+        Rewire(ecu, kSwitch, kUnusedSensor);
+        EXPECT_THAT(Errors(user), IsEmpty());
+        dialog.Cancel();
+    });
+
+    EXPECT_THAT(Errors(user), Not(IsEmpty()));
+    EXPECT_FALSE(ecu.Save());
+}
+
 TEST_F(Gea, MapInputsCountOnlyForMapsInUse) {
     CEcu& ecu = Open();
     const Words sound = ecu[kGears].Table();
