@@ -28,40 +28,53 @@ tally() {
     tr -d '\r' <"$log" | grep -v -e '^Note: ' -e '^\[  PASSED  \]' || true
     good=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log")
     bad=$(grep -c '^\[  FAILED  \].* ms)' "$log" || true)
+    ! grep -q ':heap:' "$log" || status=1
     # Wine can end a program with status 0, so the summary line has to be there too.
     [[ $status == 0 && -n $good ]] || ((bad > 0)) || bad=1
     passed=$((passed + ${good:-0})) failed=$((failed + bad))
 }
 
-limited() { timeout --kill-after=10 900 "$@"; }
+# In the background, so that a signal to this shell is acted on at once.
+limited() {
+    timeout --kill-after=10 900 "$@" &
+    wait $!
+}
 
-step_native() {
-    build native
-    say "Testing native"
-    local shards shard status jobs=()
+# in_shards PRESET COMMAND: shares the tests out among the processors. The command gets the preset and the shard's number.
+in_shards() {
+    local preset=$1 command=$2 shards shard status jobs=()
+    say "Testing $preset"
     shards=$(nproc)
+    ((shards <= 8)) || shards=8
     for ((shard = 0; shard < shards; shard++)); do
-        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-            limited build/native/bin/tests --gtest_brief=1 "${options[@]}" >"build/native/shard-$shard.log" 2>&1 &
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard "$command" "$preset" $shard \
+            >"build/$preset/shard-$shard.log" 2>&1 &
         jobs+=($!)
     done
     for shard in "${!jobs[@]}"; do
         wait "${jobs[shard]}" && status=0 || status=$?
-        tally "build/native/shard-$shard.log" $status
+        tally "build/$preset/shard-$shard.log" $status
     done
 }
 
-under_wine() {
-    local preset=$1 log=build/$1/tests.log status=0
-    build "$preset"
-    [[ -n ${wine_started:-} ]] || start_screen
-    choose_runner "$preset"
-    say "Testing $preset"
+native_shard() { limited "build/$1/bin/tests" --gtest_brief=1 "${options[@]}"; }
+
+wine_shard() {
+    start_own_wine "build/$1/wine-$2"
     # With its heap channel on, Wine puts guard bytes behind each block and into freed ones; the tests have them checked.
-    WINEDEBUG=-all,err+heap,warn+heap limited "${runner[@]}" "build/$preset/bin/tests.exe" --gtest_brief=1 "${options[@]}" \
-        >"$log" 2>&1 || status=$?
-    ! grep -q ':heap:' "$log" || status=1
-    tally "$log" $status
+    WINEDEBUG=-all,err+heap,warn+heap limited "${runner[@]}" "build/$1/bin/tests.exe" --gtest_brief=1 "${options[@]}"
+}
+
+step_native() {
+    build native
+    in_shards native native_shard
+}
+
+under_wine() {
+    build "$1"
+    [[ -n ${wine_started:-} ]] || start_screen
+    choose_runner "$1"
+    in_shards "$1" wine_shard
 }
 
 step_win64() {

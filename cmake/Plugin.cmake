@@ -28,6 +28,7 @@ function(tarvic_add_plugin name)
         file(GLOB windows_sources CONFIGURE_DEPENDS ${folder}/win32/*.cpp)
         target_sources(${name} PRIVATE ${windows_sources})
         target_link_libraries(${name} PRIVATE ole32 oleaut32 shell32 uuid)
+        target_link_options(${name} PRIVATE -Wl,--wrap=pthread_once)  # see DllMain.cpp
         # dist holds what is shipped, and nothing else.
         add_custom_command(TARGET ${name} POST_BUILD
             COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${name}> ${PROJECT_BINARY_DIR}/dist/${name}.dll)

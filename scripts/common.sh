@@ -86,6 +86,20 @@ start_wine() {
     "$wine_folder/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "${window_manager:-Y}" /f >/dev/null 2>&1
 }
 
+# start_own_wine FOLDER: gives a background job a screen and a copy of the prefix to itself, since windows that share
+# either take the focus from each other. Both go when the job ends.
+start_own_wine() {
+    local original=$WINEPREFIX
+    WINEPREFIX=$PWD/$1 wine_started=
+    trap 'clean_up; "$wine_folder/wineserver64" -w; rm -rf "$WINEPREFIX"' EXIT
+    trap 'exit 130' INT TERM
+    rm -rf "$WINEPREFIX"
+    cp -al "$original" "$WINEPREFIX"
+    cp --remove-destination "$original"/*.reg "$WINEPREFIX"
+    start_screen
+    start_wine
+}
+
 kernel_runs_32_bits() { "$wine_folder/wine" --version >/dev/null 2>&1; }
 
 # Sets `runner` to the command that runs the preset's programs.

@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "machine/Application.h"
 #include "win32/Win32Platform.h"
@@ -6,6 +7,13 @@
 // libstdc++ sets memory aside for exceptions at each loading, and gives it back only when told to.
 namespace __gnu_cxx {
 void __freeres();
+}
+
+// The 32-bit unwinder sets itself up with pthread_once at each loading, and the real one takes one of the process's
+// thousand TLS indices, which it never gives back. The linker sends those calls here; a plug-in has a single thread.
+extern "C" int __wrap_pthread_once(long* done, void (*initialise)()) {
+    if (!std::exchange(*done, 1)) initialise();
+    return 0;
 }
 
 namespace tarvic::win32 {

@@ -22,6 +22,7 @@ TARVIC_EVENT(CONSETXCA, &CXcanMachine::OnConnect)
 TARVIC_EVENT(DECSETXCA, &CXcanMachine::OnDisconnect)
 TARVIC_IGNORED_EVENT(TIMSETXCA)
 
-TARVIC_EXPORT(char*) VALXCAN(MachineIndex index, VariableId variable, uint32_t value, int32_t isSigned) {
-    return CVlxXcanApp::FormatValue(index, &CXcanMachine::FormatValue, variable, value, isSigned != 0);
+TARVIC_EXPORT(char*) VALXCAN(MachineIndex index, VariableId variable, int32_t value, int32_t isSigned) {
+    return CVlxXcanApp::FormatValue(index, &CXcanMachine::FormatValue, variable, static_cast<uint32_t>(value),
+                                    isSigned != 0);
 }

@@ -1,6 +1,8 @@
 // What every plug-in has to survive, whatever its function. A failure names the seed that brings it back;
 // TARVIC_SEED moves all seeds to another series.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -165,6 +167,16 @@ TEST_P(Sweeps, TablesWithRandomWords) {
                 for (uint32_t times = 0; times <= i % 3; ++times) trial.Damage(value);
             }));
         }
+    }
+}
+
+using Fuzzer = HostTest;
+
+TEST_F(Fuzzer, InputsThatOnceFoundAFaultFindNone) {
+    for (const auto& entry : std::filesystem::directory_iterator(TARVIC_FUZZER_FINDS)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const Choices choices({std::istreambuf_iterator<char>(file), {}});
+        EXPECT_THAT(RunStorm(host, user, choices), IsEmpty()) << entry.path();
     }
 }
 

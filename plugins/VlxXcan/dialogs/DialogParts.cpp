@@ -29,7 +29,8 @@ std::optional<TabMenu::Choice> TabMenu::Track(CDialog& dialog, int clicked, bool
     for (const StringId id : {insertBefore, insertBehind, suppress}) {
         if (mayInsert || id == suppress) items.push_back({id, dialog.Ui().LoadResString(id)});
     }
-    const auto chosen = dialog.IsOpen() ? dialog.Window().TrackMenu(items) : std::nullopt;
+    if (!dialog.IsOpen()) return std::nullopt;
+    const auto chosen = dialog.Window().TrackMenu(items);
     if (!chosen) return std::nullopt;
     return Choice{.inserts = chosen != suppress, .index = chosen == insertBehind ? clicked + 1 : clicked};
 }
