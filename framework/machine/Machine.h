@@ -75,7 +75,6 @@ protected:
 
     // Starts the action or takes the running one over. False: it has been refused, with a message, and ended.
     bool BeginAction(ActionKind kind, const std::string& action);
-    const std::string& ActionName() const { return actionName_; }
     // Forgets the action; its name stays for a late end.
     void ClearAction();
 

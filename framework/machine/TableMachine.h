@@ -18,7 +18,6 @@ public:
     virtual void OnValueChanged(const std::string& variable);
 
     ConfigState State() const { return state_; }
-    const std::string& GetConfigTableName() const { return config_.name; }
 
     // Writes a dialog's table if it differs from the context's copy, which the host's change notice brings up to date.
     void WriteConfigTable(const Table& edited, bool evenIfUnchanged = false);

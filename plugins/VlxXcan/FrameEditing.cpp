@@ -83,11 +83,11 @@ void InsertVariable(XcanFrame& frame, size_t index) {
     for (XcanFrameVariable& variable : std::span(frame.variables).subspan(index)) {
         if (!Move(variable, +kWordBytes)) variable.lsb = variable.msb = kByteNotUsed;
     }
-    frame.variables.insert(frame.variables.begin() + index, NewVariable(index));
+    frame.variables.insert(frame.variables.begin() + static_cast<std::ptrdiff_t>(index), NewVariable(index));
 }
 
 void SuppressVariable(XcanFrame& frame, size_t index) {
-    frame.variables.erase(frame.variables.begin() + index);
+    frame.variables.erase(frame.variables.begin() + static_cast<std::ptrdiff_t>(index));
     for (XcanFrameVariable& variable : std::span(frame.variables).subspan(index)) Move(variable, -kWordBytes);
 }
 

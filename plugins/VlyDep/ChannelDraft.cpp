@@ -93,7 +93,7 @@ std::optional<Table> CChannelDraft::RebuiltMap(const Table& image) {
     return conditionChanged_ ? NarrowedPilotMap(image, AxisPoint(conditionName_)) : std::nullopt;
 }
 
-uint16_t CChannelDraft::AxisPoint(std::string variable) {
+uint16_t CChannelDraft::AxisPoint(const std::string& variable) {
     if (!host_.VariableExists(variable)) return 0;
     return static_cast<uint16_t>(host_.GetVariableProperty27(variable).value_or(0));
 }

@@ -62,7 +62,7 @@ private:
     void WriteMap(const Table& image);
     void RewritePilotMap();
     std::optional<Table> RebuiltMap(const Table& image);
-    uint16_t AxisPoint(std::string variable);
+    uint16_t AxisPoint(const std::string& variable);
 
     CHost& host_;
     std::shared_ptr<Channel> channel_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "VlyPmf/FuelHardware.h"
@@ -10,7 +11,7 @@ namespace tarvic::pmf {
 
 // The two maps of the regulation whose horizontal input the user chooses.
 enum PidMap : size_t { kDifferential, kIntegral };
-inline constexpr PidMap kPidMaps[] = {kDifferential, kIntegral};
+inline constexpr std::array kPidMaps{kDifferential, kIntegral};
 
 // For each of those maps, the engine speed's id or no explicit input, which stands for the pressure difference.
 struct FuelPressureTable {

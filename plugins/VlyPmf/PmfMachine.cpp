@@ -41,13 +41,13 @@ bool CPmfMachine::ReadConfiguration(const std::string& descriptor) {
 
 bool CPmfMachine::ReadVariableIds() {
     FuelVariables& all = hardware_.variables;
-    for (EcuVariable* variable :
-         {&all.engineSpeed, &all.highPressure, &all.lowPressure, &all.highDifference, &all.lowDifference}) {
-        const auto id = host_.GetVariableId(variable->name);
-        if (!id) return false;
-        variable->id = *id;
-    }
-    return true;
+    const auto readId = [this](EcuVariable& variable) {
+        const auto id = host_.GetVariableId(variable.name);
+        if (id) variable.id = *id;
+        return id.has_value();
+    };
+    return readId(all.engineSpeed) && readId(all.highPressure) && readId(all.lowPressure) &&
+           readId(all.highDifference) && readId(all.lowDifference);
 }
 
 bool CPmfMachine::ReadMaps(const Ints& descriptor) {

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -201,6 +202,7 @@ private:
 
     void SetCell(int row, int column, const std::string& text) {
         std::wstring wide = FromUtf8(text.substr(0, kLongestLine));
+        std::ranges::replace(wide, L'\n', L' ');
         ListView_SetItemText(Item(IDC_VARIABLES), row, column, wide.data());
     }
 

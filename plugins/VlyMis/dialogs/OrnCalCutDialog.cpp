@@ -27,6 +27,7 @@ void COrnCalCutDialog::OnInitDialog() {
 
 void COrnCalCutDialog::FillTargetCombo() {
     std::vector<std::wstring> entries;
+    entries.reserve(kTargetNames.size());
     for (const StringId name : kTargetNames) entries.push_back(Ui().LoadResString(name));
     targets_.Fill(entries, target_);
 }
