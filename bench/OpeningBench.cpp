@@ -17,32 +17,42 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <class Step>
-double Seconds(Step step) {
-    const auto start = Clock::now();
-    step();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double Seconds(Clock::duration time) { return std::chrono::duration<double>(time).count(); }
 
 class COpenedSample {
 public:
     explicit COpenedSample(const std::string& plugin) {
         host.Load(plugin);
         InstallSample(ecu, plugin, Condition::Sound);
-        user.inAnyDialog = [](CForm& dialog) { dialog.Cancel(); };
+        user.inAnyDialog = [this](CForm& dialog) {
+            ready_ = Now();
+            dialog.Cancel();
+        };
         Open();
         ecu.Close();
     }
 
-    // A plug-in that follows no documents reads and checks its tables when its action starts.
-    void Open() {
+    struct Moment {
+        Clock::time_point time;
+        size_t calls;
+    };
+
+    // Answers when the sample was ready. A plug-in that follows no documents reads and checks its tables when its
+    // action starts, and is ready once its dialog is up.
+    Moment Open() {
         const Wiring& wiring = ecu.Wirings().front();
         wiring.descriptor.empty() ? ecu.Start(wiring.actions.front().name) : ecu.Open();
+        return wiring.descriptor.empty() ? ready_ : Now();
     }
 
     CStandInHost host;
     CUser user{host};
     CEcu& ecu = host.Machine(0);
+
+private:
+    Moment Now() const { return {Clock::now(), host.log.size()}; }
+
+    Moment ready_{};
 };
 
 void Replay(const std::vector<Call>& calls) {
@@ -61,15 +71,19 @@ void Opening(benchmark::State& state, const std::string& plugin) {
     size_t callCount = 0;
     for (auto _ : state) {
         sample.host.log.clear();
-        const double seconds = Seconds([&] { sample.Open(); });
+        const auto start = Clock::now();
+        const auto ready = sample.Open();
+        const double seconds = Seconds(ready.time - start);
         state.SetIterationTime(seconds);
         opening += seconds;
-        const std::vector<Call> calls = sample.host.log;
-        callCount = calls.size();
+        std::vector<Call> calls = sample.host.log;
+        calls.resize(callCount = ready.calls);
 
         sample.ecu.Close();
         sample.host.log.clear();
-        replay += Seconds([&] { Replay(calls); });
+        const auto replayStart = Clock::now();
+        Replay(calls);
+        replay += Seconds(Clock::now() - replayStart);
         // The notices that the replayed writes have set off.
         sample.host.Settle();
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tarvic {
@@ -28,8 +30,9 @@ std::optional<int32_t> ParseTypedInteger(std::wstring_view text);
 
 // Every piece between separators, the one after the last separator included.
 template <class Char>
-std::vector<std::basic_string<Char>> Split(const std::basic_string<Char>& text, Char separator) {
+std::vector<std::basic_string<Char>> Split(std::type_identity_t<std::basic_string_view<Char>> text, Char separator) {
     std::vector<std::basic_string<Char>> pieces(1);
+    pieces.reserve(std::ranges::count(text, separator) + 1);
     for (const Char c : text) {
         if (c == separator) {
             pieces.emplace_back();

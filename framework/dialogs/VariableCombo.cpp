@@ -27,12 +27,9 @@ bool VariableRules::ReadStandard(CHost& host, StringId none) {
     return complete;
 }
 
-NameList BuildCandidateList(CHost& host, const VariableRules& rules, const NameList& names) {
-    NameList candidates;
-    for (const std::string& name : names) {
-        if (IsCandidate(host, rules, name)) candidates.push_back(name);
-    }
-    return candidates;
+NameList BuildCandidateList(CHost& host, const VariableRules& rules, NameList names) {
+    std::erase_if(names, [&](const std::string& name) { return !IsCandidate(host, rules, name); });
+    return names;
 }
 
 NameList BuildCandidateList(CHost& host, const VariableRules& rules) {

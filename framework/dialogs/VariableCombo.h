@@ -26,7 +26,7 @@ struct VariableRules {
 };
 
 // The plain values among `names` that can be an input and that the rules offer, in the same order.
-NameList BuildCandidateList(CHost& host, const VariableRules& rules, const NameList& names);
+NameList BuildCandidateList(CHost& host, const VariableRules& rules, NameList names);
 // The same among all the host's variables.
 NameList BuildCandidateList(CHost& host, const VariableRules& rules);
 

@@ -49,7 +49,7 @@ std::optional<std::string> Block::AsText() const {
 
 std::optional<NameList> Block::AsLines() const {
     if (!AsText()) return std::nullopt;
-    return Split(std::string(static_cast<const char*>(data_.get()), static_cast<size_t>(size_ - 1)), '\0');
+    return Split({static_cast<const char*>(data_.get()), static_cast<size_t>(size_ - 1)}, '\0');
 }
 
 std::optional<Words> Block::AsTable16() const {
