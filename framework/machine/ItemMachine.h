@@ -48,6 +48,20 @@ protected:
     // Sets the item's state and its block in the report. Called through Check(), never directly.
     virtual void CheckItem(Item& item) = 0;
 
+    // Sets the item's state, and its table's mark in the host, by the Findings that `check` answers. A table that has
+    // not been received is not checked, and keeps its state.
+    template <class CheckTable>
+    Findings JudgeItem(Item& item, CheckTable check) {
+        Findings findings;
+        if (host_.IsKnown(item.config.name)) {
+            findings = check();
+            item.state = findings.State();
+            if (findings.IsClean()) MarkUsable(host_, item.config.name);
+        }
+        MarkIfFaulty(host_, item.config.name, item.state);
+        return findings;
+    }
+
     void ReportItem(const Item& item, const Findings& findings) {
         if (IsListed(item)) SetItemReport(item.index, findings.Text(Ui()));
     }

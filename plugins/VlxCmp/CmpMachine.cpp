@@ -63,13 +63,7 @@ std::optional<Command> CCmpMachine::ReadCommand(const Ints& ids) {
 // --- The check
 
 void CCmpMachine::CheckCommand(Command& command) {
-    Findings findings;
-    if (host_.IsKnown(command.config.name)) {
-        findings = CheckCommandTable(host_, Table(command.config.words));
-        command.state = findings.State();
-        if (findings.IsClean()) MarkUsable(host_, command.config.name);
-    }
-    MarkIfFaulty(host_, command.config.name, command.state);
+    const Findings findings = JudgeItem(command, [&] { return CheckCommandTable(host_, Table(command.config.words)); });
     ApplyPilotMapScales(command);
     WriteCommandState(command);
     ReportItem(command, findings);

@@ -98,13 +98,7 @@ void CVitMachine::OnValueChanged(const std::string& variable) {
 }
 
 void CVitMachine::CheckChannel(SpeedChannel& channel) {
-    Findings findings;
-    if (host_.IsKnown(channel.config.name)) {
-        findings = CheckRecord(channel);
-        channel.state = findings.State();
-        if (findings.IsClean()) MarkUsable(host_, channel.config.name);
-    }
-    MarkIfFaulty(host_, channel.config.name, channel.state);
+    const Findings findings = JudgeItem(channel, [&] { return CheckRecord(channel); });
     SendChannelStatus(channel);
     if (connectPending_) OnConnect();
     ReportItem(channel, findings);

@@ -52,11 +52,6 @@ Words Resized(Words table, size_t words) {
     return table;
 }
 
-Words With(Words table, size_t first, const Words& words) {
-    std::ranges::copy(words, table.begin() + first);
-    return table;
-}
-
 NameList Block(int channel, NameList lines) {
     if (lines.empty()) return {};
     lines.insert(lines.begin(), "OVERSHOOT " + std::to_string(channel));

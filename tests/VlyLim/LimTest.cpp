@@ -29,11 +29,6 @@ Words Converted(uint16_t hysteresis) {
     return table;
 }
 
-Words With(Words table, size_t first, const Words& words) {
-    for (const uint16_t word : words) table.at(first++) = word;
-    return table;
-}
-
 Ints& Descriptor(CEcu& ecu) { return std::get<Ints>(ecu[kDescriptor].value); }
 
 class Lim : public PluginTest {

@@ -9,11 +9,6 @@ enum RecordWord : size_t { kMinVertical = 6, kMinHorizontal = 8, kMaxVertical = 
 
 constexpr const char* kFrontCaption = "FRONT WHEEL SPEED MEASUREMENT";
 
-Words With(Words table, size_t first, const Words& words) {
-    std::ranges::copy(words, table.begin() + first);
-    return table;
-}
-
 std::string LoggedLink(const std::string& variable) { return Logged("40050", variable, "=3"); }
 
 class Vit : public PluginTest {

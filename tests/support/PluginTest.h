@@ -32,6 +32,12 @@ std::string LoggedWrite(const std::string& name, const Words& words);
 inline std::string LoggedSend(const std::string& name) { return Logged("40050", name, "=-1"); }
 inline std::string LoggedEnd(const std::string& action) { return Logged("30003", action); }
 
+// The table with these words in place of its own, from `first` on.
+inline Words With(Words table, size_t first, const Words& words) {
+    for (const uint16_t word : words) table.at(first++) = word;
+    return table;
+}
+
 // A message about the sample machine: its name, a line break and the text.
 inline std::string AboutMachine(const std::string& text) { return "Bench ECU\n" + text; }
 
