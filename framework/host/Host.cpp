@@ -273,6 +273,16 @@ bool CHost::WriteVariableTable(const std::string& name, std::span<const uint16_t
     return Write(Code::WriteVariable, name, port_.Array(words));
 }
 
+std::optional<ActionResult> CHost::TryWriteVariableValue(const std::string& name, int32_t value) {
+    if (!MayWrite()) return std::nullopt;
+    return port_.Write(Code::WriteVariable, name, port_.Scalar(value));
+}
+
+std::optional<ActionResult> CHost::TryWriteVariableTable(const std::string& name, std::span<const uint16_t> words) {
+    if (!MayWrite()) return std::nullopt;
+    return port_.Write(Code::WriteVariable, name, port_.Array(words));
+}
+
 bool CHost::WriteVariableText(const std::string& name, const std::string& text) {
     return Write(Code::WriteVariable, name, port_.Text(text));
 }

@@ -144,6 +144,10 @@ public:
     std::optional<Block> ReadVariableBlock(const std::string& name);
     bool WriteVariableValue(const std::string& name, int32_t value);
     bool WriteVariableTable(const std::string& name, std::span<const uint16_t> words);
+    // The same two without their box: the host's result, or nothing when the write was dropped. Settle shows the box.
+    std::optional<ActionResult> TryWriteVariableValue(const std::string& name, int32_t value);
+    std::optional<ActionResult> TryWriteVariableTable(const std::string& name, std::span<const uint16_t> words);
+    bool Settle(std::optional<ActionResult> result) { return result && Succeeded(*result); }
     bool WriteVariableText(const std::string& name, const std::string& text);
 
     // --- Texts

@@ -83,16 +83,14 @@ public:
     // An event that makes the machine's context if there is none.
     template <class Handler>
     static void RunMachine(MachineIndex index, const char* text, Handler handler) noexcept {
-        Enter([&](CApplication& app) {
-            const std::string name = text ? text : "";
-            Handle(app.FindOrCreateMachine(index, name), name, handler);
-        });
+        Enter([&](CApplication& app) { Handle(app.FindOrCreateMachine(index, text ? text : ""), text, handler); });
     }
 
-    // An event that is ignored for a machine without a context.
+    // An event that is ignored for a machine without a context. The text is read only by a handler that takes it: the
+    // host may pass anything where an event has none.
     template <class Handler>
     static void Dispatch(MachineIndex index, const char* text, Handler handler) noexcept {
-        Enter([&](CApplication& app) { Handle(app.FindMachine(index), text ? text : "", handler); });
+        Enter([&](CApplication& app) { Handle(app.FindMachine(index), text, handler); });
     }
 
     // A display export that asks the machine's context, and shows blanks when there is none. The host frees the result.
@@ -110,13 +108,13 @@ private:
     std::unique_ptr<CMachine> NewMachine(const MachineSite& site) override { return std::make_unique<Machine>(site); }
 
     template <class Handler>
-    static void Handle(CMachine* machine, const std::string& text, Handler handler) {
+    static void Handle(CMachine* machine, const char* text, Handler handler) {
         if (!machine) return;
         const auto handling = machine->Host().EnterHandler();
         if constexpr (std::invocable<Handler, Machine&>) {
             std::invoke(handler, static_cast<Machine&>(*machine));
         } else {
-            std::invoke(handler, static_cast<Machine&>(*machine), text);
+            std::invoke(handler, static_cast<Machine&>(*machine), std::string(text ? text : ""));
         }
     }
 };

@@ -40,6 +40,9 @@ void CDocumentMachine::Run(const std::string& document) {
 
 void CDocumentMachine::Close(const std::string& document) {
     if (document != documentName_ || !IsOpen()) return;
+    OnClosing();
+    // Its host calls may have closed the document already.
+    if (document != documentName_ || !IsOpen()) return;
     phase_ = Phase::Busy;
     unusable_ = BlocksSave();
     host_.OnDocumentClosed();

@@ -47,6 +47,8 @@ protected:
 
     // The last check found errors or an unknown format.
     virtual bool BlocksSave() const = 0;
+    // The document is about to close, and can still be written: what the ECU must not be left doing is stopped here.
+    virtual void OnClosing() {}
     // Frees what the document needed. A handler that is further down the stack may go on running afterwards.
     virtual void OnClosed() {}
 

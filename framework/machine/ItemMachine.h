@@ -98,7 +98,6 @@ protected:
 
     // Makes the item the subject of the action just begun, and defers its checks. No item ends the action.
     bool SelectItem(const ItemPtr& item) {
-        current_ = item;
         if (!item) EndAction();
         // The reset may have come while the item was looked for, and no other would make up for a deferred check.
         if (item && IsRunning()) item->checks.Defer();
@@ -116,22 +115,19 @@ protected:
         return label ? Ui().Widen(*label) : Ui().LoadResString(fallback);
     }
 
-    // Runs a dialog that offers the item's table as Edited(). OK writes it to that item, even if a take-over has turned
-    // the action to another one meanwhile, and has it transmitted or ends the action.
+    // Runs a dialog that offers the item's table as Edited(). OK writes what the user changed to that item, even if a
+    // take-over has turned the action to another one meanwhile, and has it transmitted or ends the action.
     template <class Dialog>
     void Edit(const ItemPtr& item, Dialog&& dialog) {
+        const DialogOrigin origin{item->config.words, dialog.Edited()};
         if (!RunDialog(dialog)) return;
-        current_ = item;
-        if (IsListed(*item)) WriteConfigTable(*item, dialog.Edited());
-        if (IsRunning()) RequestTransmission(item->config.name);
+        const bool written = IsListed(*item) && WriteConfigTable(*item, origin, dialog.Edited());
+        if (IsRunning()) FinishEdit(item->config.name, written);
     }
 
     void Reset() override { OnClosed(); }
     void OnOpened() override { CheckAll(); }
-    void OnClosed() override {
-        items_.clear();
-        current_.reset();
-    }
+    void OnClosed() override { items_.clear(); }
 
     std::vector<std::wstring> ReportCaptions() override {
         std::vector<std::wstring> captions;
@@ -146,10 +142,6 @@ protected:
         return std::ranges::any_of(items_, [](const ItemPtr& item) { return IsFaulty(item->state); });
     }
 
-    bool AwaitsTransmission(const std::string& variable) const override {
-        return current_ && variable == current_->config.name;
-    }
-
     void RunDeferredChecks() override {
         for (const ItemPtr& item : Items()) item->checks.RunDeferred(CheckOf(item));
     }
@@ -161,14 +153,21 @@ private:
         };
     }
 
-    void WriteConfigTable(Item& item, const Table& edited) {
-        if (edited == item.config.words || WriteForAction(item.config.name, edited)) item.checks.StopDeferring();
+    // True when it was written.
+    bool WriteConfigTable(Item& item, const DialogOrigin& origin, const Table& edited) {
+        const auto table = Rebased(origin, edited, item.config.words, Subject{item.config.name, labelForm_});
+        if (!table) return false;
+        const bool changed = *table != item.config.words;
+        if (changed && !WriteForAction(item.config.name, *table)) return false;
+        item.checks.StopDeferring();
+        // The host's change notice will say the same, unless it sends none.
+        if (changed) item.config.words = *table;
+        return changed;
     }
 
     LabelForm labelForm_;
     LabelForm captionForm_;
     std::vector<ItemPtr> items_;
-    ItemPtr current_;
 };
 
 }  // namespace tarvic

@@ -18,11 +18,11 @@ void CMachine::CancelSetting(const std::string& action) {
 }
 
 void CMachine::EndWrite(const std::string& variable) {
-    if (IsRunning() && AwaitsTransmission(variable)) EndAction();
+    if (AwaitsTransmission(variable) && action_.Arrived(variable)) EndAction();
 }
 
 void CMachine::OnWriteError(const std::string& variable) {
-    if (IsRunning() && AwaitsTransmission(variable)) ReportWriteError(variable);
+    if (AwaitsTransmission(variable)) ReportWriteError(variable);
 }
 
 bool CMachine::IsConnected() { return host_.GetConnectionState().value_or(kNotConnected) != kNotConnected; }
@@ -36,23 +36,25 @@ std::wstring CMachine::Title(StringId text, const wchar_t* separator) {
 }
 
 bool CMachine::BeginAction(ActionKind kind, const std::string& action) {
+    // The host counts one end for each start of a name. Should that name be ended while the box below is open, by a
+    // start that came in under it or by the running action, this start has had its end.
+    const uint32_t ends = action_.EndsOf(action);
     if (!HasDocument() || IsRunning()) {
         const bool busy = HasDocument();
         host_.ShowMachineMessage(Ui().LoadResString(busy ? IDS_OTHER_ACTION_RUNNING : IDS_MAJOR_ERROR));
+        if (action_.EndsOf(action) != ends) return false;
         // Whether there is an action to take over is only known once the box has closed.
         if (!busy || !HasDocument() || !IsRunning(kind)) {
-            host_.EndAction(action);
+            action_.EndRefused(action);
             return false;
         }
     }
-    running_ = kind;
-    actionName_ = action;
+    if (IsRunning()) {
+        action_.TakeOver(action);
+    } else {
+        action_.Begin(kind, action);
+    }
     return true;
-}
-
-void CMachine::ClearAction() {
-    running_.reset();
-    written_.reset();
 }
 
 std::wstring CMachine::LabelLine(const std::optional<Subject>& subject) {
@@ -81,10 +83,12 @@ bool CMachine::RunDialog(CDialog& dialog) {
     // The reset may have come during the host calls that prepared the dialog.
     if (!CanWrite()) dialog.EndDialog(DialogResult::Cancel);
 
+    const uint32_t serial = action_.Serial();
     modalDialogs_.push_back(&dialog);
     const ScopeExit forget([&] { std::erase(modalDialogs_, &dialog); });
     if (dialog.DoModal() == DialogResult::Ok) return CanWrite();
-    EndAction();
+    // A dialog that has been taken over leaves the action to the newer one.
+    if (action_.Serial() == serial) EndAction();
     return false;
 }
 
@@ -112,22 +116,39 @@ bool CMachine::WriteForAction(const std::string& name, const Table& table) {
         EndAction();
         return false;
     }
-    if (IsRunning()) written_ = name;
+    if (IsRunning()) action_.OnWritten(name);
     return true;
 }
 
-void CMachine::RequestTransmission(const std::string& variable) {
-    if (written_ && IsLive() && IsConnected()) {
+void CMachine::FinishEdit(const std::string& variable, bool written) {
+    if (written && IsLive() && IsConnected()) {
         Transmit(variable);
-    } else {
+    } else if (!action_.IsWaiting()) {
+        // Else the end of what a newer dialog had transmitted ends the action.
         EndAction();
     }
 }
 
-bool CMachine::Transmit(const std::string& variable) {
-    if (host_.SendVariable(variable)) return true;
-    EndAction();
-    return false;
+std::optional<Table> CMachine::Rebased(const DialogOrigin& origin, const Table& edited, const Table& now,
+                                       const std::optional<Subject>& subject) {
+    auto rebased = Rebase(origin, edited, now);
+    if (!rebased) Refuse(LayoutChangedMessage(), subject);
+    return rebased;
+}
+
+bool CMachine::Transmit(const std::string& variable) { return Transmit(NameList{variable}); }
+
+bool CMachine::Transmit(const NameList& variables) {
+    for (const std::string& variable : variables) action_.Await(variable);
+    for (size_t sent = 0; sent < variables.size(); ++sent) {
+        // The host may have reset the action, or closed the document, from inside the last request.
+        if (sent > 0 && !CanWrite()) return false;
+        if (!host_.SendVariable(variables[sent])) {
+            EndAction();
+            return false;
+        }
+    }
+    return true;
 }
 
 void CMachine::ReportWriteError(const std::string& variable, std::optional<LabelForm> label) {

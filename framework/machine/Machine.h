@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Host.h"
+#include "machine/Action.h"
 #include "tables/Findings.h"
 #include "tables/HostTable.h"
 #include "ui/Dialog.h"
@@ -18,9 +19,6 @@ struct MachineSite {
     MachineIndex index;
     CUi& ui;
 };
-
-// A start of the running kind takes the action over; a start of the other kind is refused.
-enum class ActionKind { Setting, Scales };
 
 // The variable that a message is about; its label goes on a line of its own above the text.
 struct Subject {
@@ -54,13 +52,15 @@ public:
     // Asks the host, whatever the index.
     bool IsConnected();
 
-    bool IsRunning() const { return running_.has_value(); }
-    bool IsRunning(ActionKind kind) const { return running_ == kind; }
-    bool IsRunning(const std::string& action) const { return IsRunning() && action == actionName_; }
+    bool IsRunning() const { return action_.IsRunning(); }
+    bool IsRunning(ActionKind kind) const { return action_.IsRunning(kind); }
+    bool IsRunning(const std::string& action) const { return IsRunning() && action == action_.Name(); }
     // The action runs and its document is still there. Test it after any host call or message that precedes a write.
     bool CanWrite() const { return IsRunning() && HasDocument(); }
-    // The action still counts as running until the host resets it.
-    void EndAction() { host_.EndAction(actionName_); }
+    // Once for each action, whoever asks. The action still counts as running until the host resets it.
+    void EndAction() { action_.End(); }
+    // Changes when an action begins or is taken over: a dialog that keeps it knows whether its action has a newer one.
+    uint32_t ActionSerial() const { return action_.Serial(); }
 
     // The text, a blank (or another separator) and the machine name.
     std::wstring Title(const std::wstring& text, const wchar_t* separator = L" ");
@@ -68,15 +68,17 @@ public:
 
 protected:
     virtual bool HasDocument() const { return true; }
-    // Whether the running action waits for this variable to be transmitted.
-    virtual bool AwaitsTransmission(const std::string& variable) const = 0;
+    // Whether the running action has asked for this variable to be transmitted, and waits for it.
+    bool AwaitsTransmission(const std::string& variable) const { return action_.Awaits(variable); }
+    // What the user is told when a table has changed its length under a dialog, as since its check.
+    virtual StringId LayoutChangedMessage() const { return IDS_FORMAT_UNKNOWN; }
     // Runs the checks put off during the action that is being reset.
     virtual void RunDeferredChecks() {}
 
     // Starts the action or takes the running one over. False: it has been refused, with a message, and ended.
     bool BeginAction(ActionKind kind, const std::string& action);
-    // Forgets the action; its name stays for a late end.
-    void ClearAction();
+    // Forgets the action; an end that comes late counts against it.
+    void ClearAction() { action_.Reset(); }
 
     // Shows the message and ends the action.
     void Refuse(StringId message, const std::optional<Subject>& subject = {});
@@ -85,8 +87,8 @@ protected:
     // Refuses the action unless a machine is connected.
     bool CheckConnected();
 
-    // Runs one of the action's dialogs, which the reset and the closing of the document cancel. Cancel ends the action.
-    // True when the user has confirmed it and CanWrite().
+    // Runs one of the action's dialogs, which the reset and the closing of the document cancel. Cancel ends the action,
+    // unless another has begun since. True when the user has confirmed it and CanWrite().
     bool RunDialog(CDialog& dialog);
     // Shows a modeless dialog, which the same events destroy. A failure ends the action.
     bool ShowModeless(const std::shared_ptr<CDialog>& dialog);
@@ -95,12 +97,20 @@ protected:
     // Writes a table for the action, which then has something to transmit. False: nothing was written, and if the write
     // failed the action has been ended.
     bool WriteForAction(const std::string& name, const Table& table);
-    bool HasWritten() const { return written_.has_value(); }
-    bool HasWrittenLast(const std::string& name) const { return written_ == name; }
+    bool HasWritten() const { return action_.HasWritten(); }
+    bool HasWrittenLast(const std::string& name) const { return action_.HasWrittenLast(name); }
     // Has the variable transmitted if the action wrote it and an ECU is there to receive it; otherwise ends the action.
-    void RequestTransmission(const std::string& variable);
-    // A failed request ends the action.
+    void RequestTransmission(const std::string& variable) { FinishEdit(variable, HasWritten()); }
+    // The same after a dialog's OK, for what that OK wrote.
+    void FinishEdit(const std::string& variable, bool written);
+
+    // What a confirmed dialog is to write: see Rebase. Nothing when the table changed its length under it: the user has
+    // been told, and the action ended.
+    std::optional<Table> Rebased(const DialogOrigin& origin, const Table& edited, const Table& now,
+                                 const std::optional<Subject>& subject = {});
+    // A failed request ends the action. With several, the action ends when the last has been reported.
     bool Transmit(const std::string& variable);
+    bool Transmit(const NameList& variables);
     // Shows the host's error and ends the action. For the error code 0 the action is left to the host's reset.
     void ReportWriteError(const std::string& variable, std::optional<LabelForm> label = {});
 
@@ -110,9 +120,7 @@ private:
     std::wstring LabelLine(const std::optional<Subject>& subject);
 
     MachineIndex index_;
-    std::optional<ActionKind> running_;
-    std::string actionName_;
-    std::optional<std::string> written_;  // the table that the running action wrote last
+    CAction action_{host_};
     std::vector<CDialog*> modalDialogs_;  // more than one after a take-over
     std::shared_ptr<CDialog> modelessDialog_;
 };

@@ -9,10 +9,14 @@ void CTableMachine::OnValueChanged(const std::string& variable) {
     if (config_.ReloadIfChanged(host_, variable)) CheckOrDefer();
 }
 
-void CTableMachine::WriteConfigTable(const Table& edited, bool evenIfUnchanged) {
-    if (!CanWrite()) return;
-    if ((evenIfUnchanged || edited != config_.words) && !WriteForAction(config_.name, edited)) return;
+bool CTableMachine::WriteConfigTable(const Table& edited, bool evenIfUnchanged) {
+    if (!CanWrite()) return false;
+    const bool changed = evenIfUnchanged || edited != config_.words;
+    if (changed && !WriteForAction(config_.name, edited)) return false;
     checks_.StopDeferring();
+    // The host's change notice will say the same, unless it sends none.
+    if (changed) config_.words = edited;
+    return changed;
 }
 
 void CTableMachine::CheckIfOpen() {
@@ -67,15 +71,19 @@ std::optional<CTableMachine::ScaleSetting> CTableMachine::PrepareScaleSetting(co
     return ScaleSetting{*map, std::move(*table), Title(label)};
 }
 
-void CTableMachine::Commit(const Table& edited, bool evenIfUnchanged) {
-    WriteConfigTable(edited, evenIfUnchanged);
-    if (IsRunning()) RequestTransmission(config_.name);
+void CTableMachine::Commit(const DialogOrigin& origin, const Table& edited, bool evenIfUnchanged) {
+    bool written = false;
+    if (CanWrite()) {
+        const auto table = Rebased(origin, edited, config_.words);
+        written = table && WriteConfigTable(*table, evenIfUnchanged);
+    }
+    if (IsRunning()) FinishEdit(config_.name, written);
 }
 
 bool CTableMachine::ReplaceConfigTable(const Table& table) {
     if (!IsOpen()) return false;
     config_.words = table;
-    return ownWrite_.During([&] { return host_.WriteVariableTable(config_.name, table); });
+    return ownWrite_.Write(host_, config_.name, table);
 }
 
 void CTableMachine::Reset() {

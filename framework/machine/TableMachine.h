@@ -20,7 +20,8 @@ public:
     ConfigState State() const { return state_; }
 
     // Writes a dialog's table if it differs from the context's copy, which the host's change notice brings up to date.
-    void WriteConfigTable(const Table& edited, bool evenIfUnchanged = false);
+    // False when it was not written.
+    bool WriteConfigTable(const Table& edited, bool evenIfUnchanged = false);
 
 protected:
     // Sets state_ and the report. Called through Check(), never directly.
@@ -47,12 +48,13 @@ protected:
     std::optional<ScaleSetting> PrepareScaleSetting(const std::string& action, const NameList& maps, size_t words,
                                                     StringId notReceived);
 
-    // What follows a dialog's OK: the write, then the transmission or the end of the action.
-    void Commit(const Table& edited, bool evenIfUnchanged = false);
+    // What follows a dialog's OK: the write of what its user changed, then the transmission or the end of the action.
+    void Commit(const DialogOrigin& origin, const Table& edited, bool evenIfUnchanged = false);
     // Runs a dialog that offers its table as Edited(), and commits it on OK.
     template <class Dialog>
     void Edit(Dialog&& dialog) {
-        if (RunDialog(dialog)) Commit(dialog.Edited());
+        const DialogOrigin origin{config_.words, dialog.Edited()};
+        if (RunDialog(dialog)) Commit(origin, dialog.Edited());
     }
 
     // Replaces the table here and in the host, outside any action; the host's echo starts no check.
@@ -61,7 +63,6 @@ protected:
     void Reset() override;
     void OnOpened() override { Check(); }
     bool BlocksSave() const override { return IsFaulty(state_); }
-    bool AwaitsTransmission(const std::string& variable) const override { return variable == config_.name; }
     void RunDeferredChecks() override;
 
     HostTable config_;

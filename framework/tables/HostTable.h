@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -38,20 +39,28 @@ struct ListDescriptor {
 std::optional<ListDescriptor> ReadListDescriptor(CHost& host, const std::string& name, size_t head, size_t perItem,
                                                  size_t fewest = 1);
 
-// The host echoes a plug-in's own write with a change notice, at once or later. This mark lets that one notice pass.
+// The host echoes a plug-in's own write with a change notice, at once or later. This mark lets that one notice pass. A
+// write that fails has no echo: the mark is gone before its box, under which a notice is somebody else's change.
 class OwnWriteMark {
 public:
-    template <class Write>
-    bool During(Write write) {
-        pending_ = true;
-        const bool written = write();
-        if (!written) pending_ = false;
-        return written;
+    bool Write(CHost& host, const std::string& name, std::span<const uint16_t> words) {
+        return host.Settle(During([&] { return host.TryWriteVariableTable(name, words); }));
+    }
+    bool WriteValue(CHost& host, const std::string& name, int32_t value) {
+        return host.Settle(During([&] { return host.TryWriteVariableValue(name, value); }));
     }
 
     bool TakeEcho() { return std::exchange(pending_, false); }
 
 private:
+    template <class Call>
+    std::optional<ActionResult> During(Call call) {
+        pending_ = true;
+        const auto result = call();
+        if (result != kSuccess) pending_ = false;
+        return result;
+    }
+
     bool pending_ = false;
 };
 

@@ -52,4 +52,15 @@ Table SizedTable(std::span<const uint16_t> body) {
     return table;
 }
 
+std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now) {
+    const auto& [found, opened] = origin;
+    if (now == found) return edited;
+    if (now.size() != found.size() || opened.size() != now.size() || edited.size() != now.size()) return std::nullopt;
+    Table rebased = now;
+    for (size_t word = 0; word < now.size(); ++word) {
+        if (edited[word] != opened[word]) rebased[word] = edited[word];
+    }
+    return rebased;
+}
+
 }  // namespace tarvic

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -60,5 +61,15 @@ private:
 
 // A table of the given words behind their size word.
 Table SizedTable(std::span<const uint16_t> body);
+
+// What a confirmed dialog writes. It `found` the table as the host held it, and `opened` on that table or on a repaired
+// copy. When the host still holds the table that it found, its whole result; else the words in which its result differs
+// from what it opened on, put into the table as it is `now`. So a dialog confirmed after another writes what its own
+// user changed, and puts back nothing that the other confirmed. Nothing when the lengths no longer agree.
+struct DialogOrigin {
+    Table found;
+    Table opened;
+};
+std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now);
 
 }  // namespace tarvic

@@ -119,4 +119,6 @@ void CMdsMachine::OpenSettingDialog() {
     Edit(COrnCalMdsDialog(host_, title, rules_, EditableGroups(host_, config_.words, state_)));
 }
 
+StringId CMdsMachine::LayoutChangedMessage() const { return IDS_UNKNOWN_CONFIGURATION; }
+
 }  // namespace tarvic::mds

@@ -19,6 +19,7 @@ public:
     void BeginSetting(const std::string& action);
 
 private:
+    StringId LayoutChangedMessage() const override;
     struct GroupTitles {
         std::string text;    // a line for each group
         NameList variables;  // those whose labels it quotes

@@ -107,7 +107,7 @@ void CPidMachine::BeginSetting(const std::string& action) {
 
 // Any regulator's record counts, not only the one being set.
 void CPidMachine::OnTransmissionError(const std::string& variable) {
-    if (IsRunning() && FindByTable(variable)) ReportWriteError(variable, LabelForm::Ex);
+    if (AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Ex);
 }
 
 // The record for a dialog to work on; nothing when the action has been refused.

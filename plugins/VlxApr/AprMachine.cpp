@@ -204,7 +204,7 @@ void CAprMachine::CancelSetting(const std::string& action) {
 
 void CAprMachine::EndWrite(const std::string& variable) {
     const auto dialog = Dialog();
-    if (dialog && AwaitsTransmission(variable)) dialog->StartLearning();
+    if (dialog && variable == commandName_) dialog->StartLearning();
 }
 
 void CAprMachine::OnTransmissionError(const std::string& watched, const std::string& variable) {
@@ -213,9 +213,7 @@ void CAprMachine::OnTransmissionError(const std::string& watched, const std::str
 
 // --- Writing
 
-bool CAprMachine::WriteCommand(Command command) {
-    return ownCommand_.During([&] { return host_.WriteVariableValue(commandName_, command); });
-}
+bool CAprMachine::WriteCommand(Command command) { return ownCommand_.WriteValue(host_, commandName_, command); }
 
 void CAprMachine::StopEcuLearning() {
     if (!IsOpen()) return;
@@ -238,7 +236,7 @@ void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
 
 void CAprMachine::WriteMap(HostMap& map, const Table& words) {
     if (!CanWrite()) return;
-    if (!map.ownWrite.During([&] { return host_.WriteVariableTable(map.name, words); })) {
+    if (!map.ownWrite.Write(host_, map.name, words)) {
         EndAction();
     } else if (IsOpen()) {
         map.words = words;

@@ -61,7 +61,6 @@ private:
     void OnOpened() override { Validate(); }
     void OnClosed() override { definitions_.clear(); }
     bool BlocksSave() const override { return IsFaulty(state_); }
-    bool AwaitsTransmission(const std::string& variable) const override { return variable == commandName_; }
 
     bool ReadVariables(const Ints& ids);
     bool ReadSensorList();

@@ -307,4 +307,6 @@ void CGeaMachine::OpenScaleDialog(size_t map, const GearTable& gears) {
                           horizontal ? ScaleInput::Stored(*horizontal) : ScaleInput::Imposed(positionName_)));
 }
 
+StringId CGeaMachine::LayoutChangedMessage() const { return IDS_CONFIGURE_FIRST; }
+
 }  // namespace tarvic::gea

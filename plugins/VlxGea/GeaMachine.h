@@ -39,6 +39,7 @@ public:
     int32_t GearPosition() const { return gearPosition_; }
 
 private:
+    StringId LayoutChangedMessage() const override;
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     bool ReadCapabilities(int32_t maximumGears, int32_t features);

@@ -148,8 +148,7 @@ void CXcanMachine::SyncReceptionValues() {
 }
 
 void CXcanMachine::RewriteReceptionTable() {
-    const bool written =
-        ownWriteOfB_.During([this] { return host_.WriteVariableTable(tableB_.name, receptionValues_); });
+    const bool written = ownWriteOfB_.Write(host_, tableB_.name, receptionValues_);
     if (!written || !IsOpen()) return;
     if (IsLive()) {
         host_.SendVariable(tableB_.name);
@@ -175,7 +174,8 @@ void CXcanMachine::PrepareSetting() {
 template <class Dialog>
 void CXcanMachine::EditIn(Dialog&& dialog) {
     // Only a write clears the errors of a table that is not usable, even if the user has changed nothing.
-    if (RunDialog(dialog)) Commit(dialog.Edited(), /*evenIfUnchanged=*/state_ != ConfigState::Usable);
+    const DialogOrigin origin{config_.words, dialog.Edited()};
+    if (RunDialog(dialog)) Commit(origin, dialog.Edited(), /*evenIfUnchanged=*/state_ != ConfigState::Usable);
 }
 
 void CXcanMachine::OpenSettingDialog() {
@@ -224,5 +224,7 @@ bool CXcanMachine::IsReceptionValue(VariableId variable) {
     const auto input = InputOfFormattedScale(host_, name.value_or(""));
     return input && ecu->CanReceive(host_, *input);
 }
+
+StringId CXcanMachine::LayoutChangedMessage() const { return IDS_UNKNOWN_CONFIGURATION; }
 
 }  // namespace tarvic::xcan

@@ -26,6 +26,7 @@ public:
     std::string FormatValue(VariableId variable, uint32_t value, bool isSigned);
 
 private:
+    StringId LayoutChangedMessage() const override;
     // A handler holds on to its own pointer. Once that differs from ecu_, its document has been closed under it.
     using EcuPointer = std::shared_ptr<const XcanEcu>;
 

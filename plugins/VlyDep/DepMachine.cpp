@@ -40,7 +40,6 @@ bool CDepMachine::ReadChannelList(const std::string& descriptor) {
         channels.push_back(std::move(*channel));
     }
     SetItems(std::move(channels));
-    unconfirmed_.clear();
     return true;
 }
 
@@ -162,7 +161,6 @@ void CDepMachine::RestorePilotMaps() {
 }
 
 void CDepMachine::RunDeferredChecks() {
-    unconfirmed_.clear();
     for (const ItemPtr& channel : Items()) channel->checks.ForgetDeferred();
     CheckAll();
 }
@@ -171,25 +169,14 @@ void CDepMachine::RunDeferredChecks() {
 
 void CDepMachine::RequestTransmission(const NameList& variables) {
     if (variables.empty() || !IsLive() || !IsConnected() || !IsOpen()) {
-        EndAction();
-        return;
+        FinishEdit({}, /*written=*/false);
+    } else if (CanWrite()) {
+        Transmit(variables);
     }
-    unconfirmed_ = variables;
-    for (const std::string& variable : variables) {
-        if (!CanWrite() || !Transmit(variable)) return;
-    }
-}
-
-bool CDepMachine::AwaitsTransmission(const std::string& variable) const {
-    return FindByTable(variable) || Find(variable, &Channel::pilotMap);
-}
-
-void CDepMachine::EndWrite(const std::string& variable) {
-    if (IsRunning() && std::erase(unconfirmed_, variable) != 0 && unconfirmed_.empty()) EndAction();
 }
 
 void CDepMachine::OnWriteError(const std::string& variable) {
-    if (IsRunning() && AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
+    if (AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
 }
 
 }  // namespace tarvic::dep

@@ -19,7 +19,6 @@ public:
 
     void OnValueChanged(const std::string& variable) override;
     void BeginSetting(const std::string& action);
-    void EndWrite(const std::string& variable) override;
     void OnWriteError(const std::string& variable) override;
 
     // Takes back what a setting has done to pilot maps without its user confirming it.
@@ -31,7 +30,6 @@ private:
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override { return ReadChannelList(descriptor); }
     void CheckItem(Channel& channel) override { CheckChannel(channel); }
-    bool AwaitsTransmission(const std::string& variable) const override;
     void RunDeferredChecks() override;
 
     bool ReadChannelList(const std::string& descriptor);
@@ -46,7 +44,6 @@ private:
 
     VariableRules rules_;
     uint32_t settingNumber_ = 0;
-    NameList unconfirmed_;  // the tables and maps whose transmission has not ended yet
 };
 
 }  // namespace tarvic::dep

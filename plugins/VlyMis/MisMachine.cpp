@@ -55,6 +55,19 @@ bool CMisMachine::WriteCoilMap(const std::string& name, const Table& map) {
     return host_.WriteVariableTable(name, map);
 }
 
+std::optional<CMisMachine::CoilWrite> CMisMachine::CoilMapToWrite(const std::string& name, const DialogOrigin& origin,
+                                                                  const Table& edited, uint32_t serial) {
+    if (ActionSerial() == serial) return CoilWrite{edited, origin.found};
+    const auto now = host_.ReadVariableTable16(name);
+    if (!now) return std::nullopt;
+    const auto map = Rebase(origin, edited, *now);
+    if (!map) {
+        host_.ShowMachineMessage(Ui().LoadResString(IDS_COIL_MAP_UNKNOWN));
+        return std::nullopt;
+    }
+    return CoilWrite{*map, *now};
+}
+
 void CMisMachine::EndCoilWrite(const std::string& variable) {
     if (variable == coilMapName_) EndWrite(variable);
 }
@@ -76,7 +89,20 @@ void CMisMachine::LoadCutoff() {
 
 void CMisMachine::RunCutoffDialog(int32_t value) {
     COrnCalCutDialog dialog(Ui(), Title(IDS_CUTOFF_TITLE), value);
-    if (RunDialog(dialog) && WriteCutoff(dialog.Edited()) && IsRunning()) RequestTransmission(kCutoff);
+    const int32_t opened = dialog.Edited();
+    const uint32_t serial = ActionSerial();
+    if (!RunDialog(dialog)) return;
+    const int32_t edited = dialog.Edited();
+    if (const auto target = CutoffToWrite(opened, edited, serial)) {
+        if (WriteCutoff(*target) && IsRunning()) RequestTransmission(kCutoff);
+    } else if (IsRunning()) {
+        FinishEdit(kCutoff, /*written=*/false);
+    }
+}
+
+std::optional<int32_t> CMisMachine::CutoffToWrite(int32_t opened, int32_t edited, uint32_t serial) {
+    if (ActionSerial() == serial || edited != opened) return edited;
+    return std::nullopt;
 }
 
 bool CMisMachine::WriteCutoff(int32_t target) {

@@ -19,13 +19,21 @@ public:
     void EndCoilWrite(const std::string& variable);
     // For the coil dialog, which may have to put a map back after the action's reset. False: nothing was written.
     bool WriteCoilMap(const std::string& name, const Table& map);
+    // What a coil dialog that opened at `serial` writes at OK: after a take-over, only what its own user changed, over
+    // the map as the host holds it now (read when that matters, so that nothing else differs). Nothing after a message
+    // when the map has changed its length.
+    struct CoilWrite {
+        Table map;
+        Table before;  // what goes back if the host's editor does not accept it
+    };
+    std::optional<CoilWrite> CoilMapToWrite(const std::string& name, const DialogOrigin& origin, const Table& edited,
+                                            uint32_t serial);
 
     void BeginCutoffEdit(const std::string& action);
     void EndCutoffWrite(const std::string& variable);
 
 private:
     // An error in any transmission counts. The end of one is told apart by its export.
-    bool AwaitsTransmission(const std::string&) const override { return true; }
 
     void LoadCoilTables(const std::string& name);
     std::optional<Table> ReadTableOfSize(const std::string& name, size_t words);
@@ -33,6 +41,8 @@ private:
 
     void LoadCutoff();
     void RunCutoffDialog(int32_t value);
+    // The same for the cut-off: nothing when the user has left the value as it was and a newer dialog has written.
+    std::optional<int32_t> CutoffToWrite(int32_t found, int32_t edited, uint32_t serial);
     // A failure ends the action.
     bool WriteCutoff(int32_t target);
 

@@ -90,4 +90,6 @@ void CRswMachine::OpenSettingDialog() {
     Edit(COrnCalRswDialog(host_, title, EditableLevels(config_.words, state_, range), measure, range));
 }
 
+StringId CRswMachine::LayoutChangedMessage() const { return IDS_UNKNOWN_CONFIGURATION; }
+
 }  // namespace tarvic::rsw

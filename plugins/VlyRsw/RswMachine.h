@@ -16,6 +16,7 @@ public:
     void BeginSetting(const std::string& action);
 
 private:
+    StringId LayoutChangedMessage() const override;
     bool ReadConfiguration(const std::string& descriptor) override;
     void OnOpened() override;
     void OnClosed() override;

@@ -152,7 +152,7 @@ void CVitMachine::OnWatchedVariableChanged(Watched which, const std::string& var
 
 void CVitMachine::WriteChannelRecord(SpeedChannel& channel) {
     const HostTable& record = channel.config;
-    const bool written = channel.ownWrite.During([&] { return host_.WriteVariableTable(record.name, record.words); });
+    const bool written = channel.ownWrite.Write(host_, record.name, record.words);
     channel.writeFailed = !written;
     if (written) host_.SendVariable(record.name);
 }
@@ -190,7 +190,7 @@ void CVitMachine::OpenScaleDialog(const ItemPtr& channel, Table record, LimitMap
 }
 
 void CVitMachine::OnWriteError(const std::string& variable) {
-    if (IsRunning() && AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
+    if (AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
 }
 
 }  // namespace tarvic::vit

@@ -31,7 +31,6 @@ private:
     bool ReadConfiguration(const std::string& descriptor) override { return ParseCommandTable(descriptor); }
     void CheckItem(SpeedChannel& channel) override { CheckChannel(channel); }
     // Records are transmitted for the watched variables too, which is nothing to the action.
-    bool AwaitsTransmission(const std::string& variable) const override { return HasWrittenLast(variable); }
 
     bool ParseCommandTable(const std::string& descriptor);
     bool ReadSensorTable();

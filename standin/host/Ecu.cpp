@@ -76,6 +76,7 @@ void CEcu::Start(const std::string& action) {
         const auto found = std::ranges::find(wiring.actions, action, &Wiring::Action::name);
         if (found == wiring.actions.end()) continue;
         running_[action] = wiring.plugin;
+        ended_.erase(action);
         Send(found->onStart, action);
         return;
     }
@@ -86,6 +87,7 @@ void CEcu::Reset(const std::string& action) {
     const Wiring::Action* const found = FindAction(action);
     if (!found) throw std::out_of_range("no action " + action);
     running_.erase(found->name);
+    ended_.erase(found->name);
     Send(found->onReset, found->name);
 }
 
@@ -129,6 +131,11 @@ std::string CEcu::Shown(const std::string& variable, int32_t raw) {
                                      : host_.Display(display->formatter, raw, display->flag);
     }
     return shown.Format(raw);
+}
+
+void CEcu::CountEnd(const std::string& action) {
+    // An action is ended once, whichever way it goes; the name of one that was taken over is not ended at all.
+    if (FindAction(action) && !ended_.insert(action).second) host_.AddViolation("a second end of " + action);
 }
 
 void CEcu::OnActionEnded(const std::string& action) {

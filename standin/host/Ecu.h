@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 #include "standin/host/Document.h"
@@ -52,6 +53,8 @@ public:
     // --- What the plug-ins' calls set off
 
     void Notify(const std::string& variable);
+    // As the call comes in, before anything that it sets off.
+    void CountEnd(const std::string& action);
     void OnActionEnded(const std::string& action);
     void OnSaveRefused() { saveRefused_ = true; }
     void OnSent(const std::string& variable, int32_t mode);
@@ -72,6 +75,7 @@ private:
     MachineIndex index_;
     std::deque<Wiring> wirings_;
     std::map<std::string, std::string> running_;  // each action's plug-in
+    std::set<std::string> ended_;                 // actions ended since their last start or reset
     bool saveRefused_ = false;
     bool closed_ = false;
     int openings_ = 0;  // under way

@@ -156,6 +156,10 @@ ActionResult CStandInHost::OnCall(int32_t target, uint32_t code, const char* nam
 
     const size_t entry = log.size();
     log.push_back(call);
+    if (const auto machine = machines_.find(static_cast<MachineIndex>(target));
+        code == 0x30003 && machine != machines_.end()) {
+        machine->second.CountEnd(call.name);
+    }
     const Answer answer = AnswerTo(call);
     if (entry < log.size() && log[entry].code == code) log[entry].result = answer.result;
     if (answer.result != kSuccess) return answer.result;

@@ -375,10 +375,11 @@ TEST_F(Pid, ADialogWritesToItsOwnRegulatorAfterATakeOver) {
     EXPECT_EQ(ecu[spare.record].Table(), RecordWords({}));
 }
 
-TEST_F(Pid, ATransmissionErrorOfAnyRecordEndsTheAction) {
+TEST_F(Pid, OnlyATransmissionErrorOfTheRecordThatTheActionWroteEndsIt) {
     CEcu& ecu = Open(kLiveMachine);
     ecu.endsTransmissions = false;
     ecu[spare.record].transmissionError = ecu[boost.maps[0]].transmissionError = 7;
+    ecu[boost.record].transmissionError = 7;
     user.InDialog([](CForm& dialog) {
         dialog.Choose(kTarget, "NO DATA");
         dialog.Ok();
@@ -386,11 +387,14 @@ TEST_F(Pid, ATransmissionErrorOfAnyRecordEndsTheAction) {
     ecu.Start(SettingOf(boost.record));
     ecu.Send("FEMSETPID", spare.record);
     ecu.Send("ERRSETPID", boost.maps[0]);
+    // An earlier action may have written it, and its error comes late.
+    ecu.Send("ERRSETPID", spare.record);
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
     EXPECT_TRUE(ecu.IsRunning(SettingOf(boost.record)));
 
-    ecu.Send("ERRSETPID", spare.record);
+    ecu.Send("ERRSETPID", boost.record);
 
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine("Auxiliary PID 2\nFinal transmission error\n"
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine("Auxiliary PID 1\nFinal transmission error\n"
                                                               "The ECU does not answer\nAction aborted")));
     EXPECT_FALSE(ecu.IsRunning(SettingOf(boost.record)));
 }

@@ -334,10 +334,10 @@ TEST_F(Cmp, DialogWritesToItsOwnCommandAfterATakeOver) {
         ecu.Start(kLambda.setting);
 
         ExpectBusyMessage();
+        // The second start has had its end already.
         EXPECT_THAT(host.TakeCalls(kOutcome),
                     ElementsAre(LoggedWrite(kLambda.table, CommandTable(ecu.Id(kThrottle), ecu.Id(kOilPressure))),
-                                LoggedSend(kLambda.table), StartsWith(Logged("40032", kLambda.stateText)),
-                                LoggedEnd(kSlip.setting)));
+                                LoggedSend(kLambda.table), StartsWith(Logged("40032", kLambda.stateText))));
     }
 }
 

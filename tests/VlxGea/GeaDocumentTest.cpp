@@ -480,7 +480,7 @@ TEST_F(Gea, RestrictedUserLeavesTheMapsAlone) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(ScalesOf(kAdvance))));
 }
 
-TEST_F(Gea, EachActionAnswersOnlyToItsOwnExports) {
+TEST_F(Gea, EachActionAnswersOnlyToItsOwnExportsAndTransmissions) {
     const struct {
         std::string action;
         std::string own;
@@ -499,12 +499,14 @@ TEST_F(Gea, EachActionAnswersOnlyToItsOwnExports) {
             EXPECT_TRUE(dialog.IsOpen());
 
             ecu.Send("DEB" + c.other, "OTHER");
+            // Nothing has been transmitted for this action yet.
             ecu.Send("FEM" + c.own, kGears);
             ecu.Send("ERR" + c.own, kGears);
-            EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre("30003 OTHER", LoggedEnd(c.action), LoggedEnd(c.action)));
+            EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre("30003 OTHER"));
             ecu.Send("RST" + c.own, c.action);
         });
-        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action"), HasSubstr("transmission error")));
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action")));
+        EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(c.action)));
     }
 }
 

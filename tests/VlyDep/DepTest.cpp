@@ -570,9 +570,13 @@ TEST_F(Dep, TakenOverSettingCannotConfirmARecordWhoseMapIsGone) {
             inner.Ok();
         });
         outer.Click(kEditMap);
+        host.log.clear();
         outer.Ok();
+        EXPECT_FALSE(outer.IsOpen());
     });
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running"), "Action aborted"));
+    // It closes without a word: the newer setting owns the action, which ends with its transmission.
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+    EXPECT_THAT(host.TakeCalls({0x40032, 0x30003}), IsEmpty());
     EXPECT_EQ(ecu[record1].Table(), record);
     EXPECT_EQ(ecu[map1].Table(), map);
 }

@@ -192,6 +192,21 @@ TEST_F(Lim, AFailedConversionBlocksTheSaveAndTheNextChangeIsChecked) {
     EXPECT_TRUE(ecu.Save());
 }
 
+TEST_F(Lim, AChangeUnderTheBoxOfAFailedConversionIsChecked) {
+    CEcu& ecu = Open();
+    host.Fail(0x40032);
+    user.DuringMessage([&] {
+        host.ClearInterceptors();
+        ecu.Set(kTable, Converted(500));
+    });
+
+    ecu.Set(kTable, kTableOf24Bytes);
+
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Dll data error")));
+    EXPECT_THAT(user.ReportLines(), IsEmpty());
+    EXPECT_TRUE(ecu.Save());
+}
+
 // --- The limiter dialog
 
 TEST_F(Lim, DialogSetsTheTargetAndTheSevenValues) {

@@ -158,8 +158,8 @@ TEST_F(Mis, ADialogThatWasTakenOverStillWorksOnItsOwnMap) {
     ecu.Start(kCoilSetting);
 
     EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
-    EXPECT_THAT(host.TakeCalls(kOutcome),
-                ElementsAre(StartsWith("40032 MAP_COILLOAD"), LoggedSend(kCoilMap), LoggedEnd(kCoilSetting)));
+    // The second start has had its end already.
+    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(StartsWith("40032 MAP_COILLOAD"), LoggedSend(kCoilMap)));
 }
 
 TEST_F(Mis, CoilMapIsAlsoFoundByTheActionsName) {
@@ -231,7 +231,7 @@ TEST_F(Mis, CutoffDialogWritesTheTargetAlone) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(Logged("40032", kCutoff, "=2"), LoggedEnd(kCutoffSetting)));
 }
 
-TEST_F(Mis, CutoffWaitsForItsOwnTransmissionButHearsOfAnyError) {
+TEST_F(Mis, CutoffWaitsForItsOwnTransmissionAndHearsOfItsErrorsOnly) {
     CEcu& ecu = Open(kLiveMachine);
     ecu.endsTransmissions = ecu.resetsEndedActions = false;
     user.InDialog([](CForm& dialog) {
@@ -247,9 +247,10 @@ TEST_F(Mis, CutoffWaitsForItsOwnTransmissionButHearsOfAnyError) {
     ecu.Send("FEMSETCUT", kCutoff);
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kCutoffSetting)));
 
+    // An earlier action may have sent the coil map, and its error comes late.
     ecu[kCoilMap].transmissionError = 7;
     ecu.Send("ERRSETCBO", kCoilMap);
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("Final transmission error")));
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
 }
 
 // --- Both

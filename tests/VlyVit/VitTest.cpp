@@ -373,7 +373,7 @@ TEST_F(Vit, OnlyTheWrittenRecordEndsTheAction) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(ScalesOf(kRear.minimumMap))));
 }
 
-TEST_F(Vit, WrittenRecordStillCountsAfterATakeOver) {
+TEST_F(Vit, ATransmissionOfTheActionThatWasTakenOverEndsNothing) {
     CEcu& ecu = Open(kLiveMachine);
     ecu.endsTransmissions = false;
     ecu[kFront.record].transmissionError = ecu[kRear.record].transmissionError = 3;
@@ -390,8 +390,8 @@ TEST_F(Vit, WrittenRecordStillCountsAfterATakeOver) {
 
     ecu.Start(ScalesOf(kRear.minimumMap));
 
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running"),
-                                                 HasSubstr("Front wheel speed measurement\nFinal transmission error")));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+    EXPECT_THAT(host.TakeCalls({0x30003}), ElementsAre(LoggedEnd(ScalesOf(kRear.minimumMap))));
 }
 
 // --- Display

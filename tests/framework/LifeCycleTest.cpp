@@ -170,14 +170,14 @@ TEST_F(LifeCycle, EveryFailureAfterOkIsShownAndEndsTheAction) {
     const struct {
         uint32_t failing;
         NameList messages;
-        size_t ends;
+        size_t ends;  // of which more than one is a fault
     } cases[] = {
         {0, {AboutMachine("Final transmission error\nThe ECU does not answer\nAction aborted")}, 1},
         {0x40034, {box, AboutMachine("Final transmission error\nAction aborted")}, 1},
         {0x40035, {box}, 1},
         {0x40050, {box}, 1},
         {0x10020, {box}, 1},
-        {0x40032, {box}, 2},
+        {0x40032, {box}, 1},
     };
     for (const auto& [failing, messages, ends] : cases) {
         CEcu& ecu = Open(kLiveMachine);
@@ -223,7 +223,71 @@ TEST_F(LifeCycle, TheResetClosesEveryDialogOfAnActionThatWasTakenOver) {
     ecu.Start(kSetting);
 
     EXPECT_THAT(user.TakeMessages(), ElementsAre(kOtherAction));
-    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd("SECOND"), LoggedEnd("SECOND")));
+    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd("SECOND")));
+}
+
+TEST_F(LifeCycle, AnEarlierDialogWritesOnlyWhatItsOwnUserChanged) {
+    constexpr ControlId kOffSlider = 1107;
+    const auto slide = [](ControlId slider, int position) {
+        return [=](CForm& dialog) { dialog.Slide(slider, position); };
+    };
+    const CUser::Script untouched = [](CForm&) {};
+    const struct {
+        const char* what;
+        CUser::Script before;  // in the earlier dialog, before the take-over
+        Words written;
+    } cases[] = {
+        {"unchanged", untouched, {6, 700, 200}},
+        {"changed elsewhere", slide(kOffSlider, 150), {6, 700, 150}},
+        {"changed in the same word", slide(kOnSlider, 600), {6, 600, 200}},
+    };
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        for (const auto& [what, before, written] : cases) {
+            CEcu& ecu = Open(index);
+            ecu.resetsEndedActions = false;
+            user.InDialog([&](CForm& first) {
+                before(first);
+                ecu.Send("DEBSETRSW", "SECOND");
+                EXPECT_EQ(ecu[kLevels].Table(), kEdited);
+                first.Ok();
+            });
+            user.InDialog(EditAndConfirm);
+
+            ecu.Start(kSetting);
+
+            EXPECT_EQ(ecu[kLevels].Table(), written) << what << ' ' << index;
+            EXPECT_THAT(user.TakeMessages(), ElementsAre(kOtherAction));
+            EXPECT_THAT(host.TakeCalls({0x30003}), ElementsAre(LoggedEnd("SECOND"))) << what << ' ' << index;
+        }
+    }
+}
+
+TEST_F(LifeCycle, AnEarlierDialogWritesNothingOnATableThatHasChangedItsLength) {
+    const Words lengthened = Sized({700, 200, 0});
+    CEcu& ecu = Open(kLiveMachine);
+    user.InDialog([&](CForm& first) {
+        first.Slide(kOnSlider, 600);
+        ecu.Set(kLevels, lengthened);
+        first.Ok();
+    });
+
+    ecu.Start(kSetting);
+
+    EXPECT_EQ(ecu[kLevels].Table(), lengthened);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine("Race switch configuration not known by the ECU")));
+    EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kSetting)));
+}
+
+TEST_F(LifeCycle, AnExportReadsNoArgumentThatItIgnores) {
+    // Nothing is mapped at the bottom of the address space: a read there ends the program.
+    const auto* const unreadable = reinterpret_cast<const char*>(uintptr_t{16});
+    CEcu& ecu = Open(kLiveMachine);
+    for (const char* event : {"CONSETRSW", "DECSETRSW", "TIMSETRSW"}) {
+        host.CallEvent(event, ecu.Index(), unreadable);
+        host.CallEvent(event, kMachineCount + 7, unreadable);
+    }
+    host.CallEvent("DEBSETRSW", kMachineCount, unreadable);
+    EXPECT_THAT(host.TakeCalls(), IsEmpty());
 }
 
 TEST_F(LifeCycle, ThereIsNothingToTakeOverWhenTheResetComesUnderTheMessage) {

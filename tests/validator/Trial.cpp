@@ -131,7 +131,11 @@ void CTrial::WorkDialog(CForm& dialog) {
     ++depth_;
     const ScopeExit leave([this] { --depth_; });
     if (depth_ <= kDeepestInterruption) Fiddle(dialog, choices_.Below(12));
-    if (IsUsable(dialog, kOkButton) && !choices_.OneIn(5)) dialog.Ok();
+    Leave(dialog, !choices_.OneIn(5));
+}
+
+void CTrial::Leave(CForm& dialog, bool confirm) {
+    if (confirm && IsUsable(dialog, kOkButton)) dialog.Ok();
     if (dialog.IsOpen()) dialog.Escape();
     // One dialog ignores Escape, and asks before it is left by OK.
     while (IsUsable(dialog, kOkButton) && !dialog.Has(kCancelButton)) dialog.Ok();
@@ -242,7 +246,16 @@ void CTrial::RandomEvent() {
             withAny(wired.transmissions,
                     [&](const auto& t) { ecu_.Send(choices_.OneIn(2) ? t.onError : t.onEnd, t.variable); });
             break;
-        case 12: ecu_.connected ? ecu_.Disconnect() : ecu_.Connect(); break;
+        case 12:
+            if (ecu_.connected) {
+                ecu_.Disconnect();
+            } else {
+                ecu_.Connect();
+                // The connection export has no text: a host may pass anything there. Nothing is mapped so low.
+                const std::string connection = "CONSET" + RegistrationName(Wired().plugin).substr(3);
+                host_.CallEvent(connection, ecu_.Index(), reinterpret_cast<const char*>(uintptr_t{16}));
+            }
+            break;
         case 13: ecu_.Tick(choices_.Word() % 6000); break;
         case 14: ShowValues(); break;
         case 15: withAny(wired.commands, [&](const auto& command) { command.run(); }); break;

@@ -43,6 +43,8 @@ public:
 
     // Makes random gestures that leave the dialog open.
     void Fiddle(CForm& form, size_t gestures);
+    // Confirms the dialog, or cancels it, and closes it either way.
+    void Leave(CForm& dialog, bool confirm);
 
     // --- Abuse
 

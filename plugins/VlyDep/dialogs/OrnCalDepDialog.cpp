@@ -63,10 +63,9 @@ void COrnCalDepDialog::OnInitDialog() {
 }
 
 void COrnCalDepDialog::OnOK() {
-    if (!IsTakenOver() && !LeavePage()) return;
-    // A take-over has put back the maps that these records were made for.
-    if (IsTakenOver()) Ui().ShowError(IDS_ACTION_ABORTED);
-    EndDialog(IsTakenOver() ? DialogResult::Cancel : DialogResult::Ok);
+    // A take-over has put back the maps that these records were made for, and the newer setting owns the action.
+    if (IsTakenOver()) return EndDialog(DialogResult::Cancel);
+    if (LeavePage()) EndDialog(DialogResult::Ok);
 }
 
 void COrnCalDepDialog::OnCancelled() { machine_.RestorePilotMaps(); }

@@ -12,6 +12,7 @@ COrnCalCboDialog::COrnCalCboDialog(CMisMachine& machine, std::wstring title, Hos
       machine_(machine),
       unedited_(std::move(map)),
       initial_(loading),
+      serial_(machine.ActionSerial()),
       layouts_{{{*this, IDC_DISTRIBUTED}, {*this, IDC_TWIN_SPARK}, {*this, IDC_FULL_STATIC}}},
       cylinders_(*this, IDC_CYLINDERS),
       times_{{{*this, IDC_TIME_8V},
@@ -29,12 +30,16 @@ void COrnCalCboDialog::OnInitDialog() {
 
 void COrnCalCboDialog::OnOK() {
     const auto loading = ReadLoading();
-    if (!loading || !Write(BuildCoilMap(*loading))) return;
+    if (!loading) return;
+    const DialogOrigin origin{unedited_.words, BuildCoilMap(initial_)};
+    const auto write = machine_.CoilMapToWrite(unedited_.name, origin, BuildCoilMap(*loading), serial_);
+    if (!write) return EndDialog(DialogResult::Cancel);
+    if (!Write(write->map)) return;
     if (IsOpen() && EditInHost()) {
         EndDialog(DialogResult::Ok);
     } else {
         // Even if a reset has closed the dialog meanwhile: a map that was not accepted must not stay in the document.
-        Write(unedited_.words);
+        Write(write->before);
     }
 }
 

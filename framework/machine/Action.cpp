@@ -1,0 +1,46 @@
+#include "machine/Action.h"
+
+namespace tarvic {
+
+void CAction::Begin(ActionKind kind, const std::string& name) {
+    kind_ = kind;
+    name_ = name;
+    ++serial_;
+    ended_ = false;
+    written_.reset();
+    awaited_.clear();
+}
+
+void CAction::TakeOver(const std::string& name) {
+    name_ = name;
+    ++serial_;
+    ended_ = false;
+    // A transmission of the earlier name's ends nothing now.
+    awaited_.clear();
+}
+
+void CAction::Reset() {
+    kind_.reset();
+    written_.reset();
+    awaited_.clear();
+}
+
+void CAction::EndRefused(const std::string& name) {
+    if (name == name_) ended_ = true;
+    ++ends_[name];
+    host_.EndAction(name);
+}
+
+void CAction::End() {
+    if (ended_) return;
+    ended_ = true;
+    ++ends_[name_];
+    host_.EndAction(name_);
+}
+
+uint32_t CAction::EndsOf(const std::string& name) const {
+    const auto found = ends_.find(name);
+    return found != ends_.end() ? found->second : 0;
+}
+
+}  // namespace tarvic

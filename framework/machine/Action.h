@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "host/Host.h"
+
+namespace tarvic {
+
+// A start of the running kind takes the action over; a start of the other kind is refused.
+enum class ActionKind { Setting, Scales };
+
+// The setting action that runs on a machine, from its start until the host resets it. A second start may take it over
+// under a new name, after which the earlier name gets no end of its own. Whichever path gets there first ends it
+// towards the host, once: OK, a cancel, a refusal, a failed write or request, the end or the failure of a transmission.
+//
+// What it waits for is its own: the transmissions that it has asked for since its start or its take-over.
+class CAction {
+public:
+    explicit CAction(CHost& host) : host_(host) {}
+
+    void Begin(ActionKind kind, const std::string& name);
+    void TakeOver(const std::string& name);
+    // The host's reset: the action no longer runs. An end that its dialogs still send counts against the same one.
+    void Reset();
+
+    bool IsRunning() const { return kind_.has_value(); }
+    bool IsRunning(ActionKind kind) const { return kind_ == kind; }
+    const std::string& Name() const { return name_; }
+    // Changes at each start and take-over: a dialog opened before either no longer owns the action.
+    uint32_t Serial() const { return serial_; }
+    bool IsWaiting() const { return !awaited_.empty(); }
+
+    // 0x30003, unless this action has had it.
+    void End();
+    // Ends a refused start. Under the running action's name, that end is the running action's too.
+    void EndRefused(const std::string& name);
+    // The ends sent under that name so far.
+    uint32_t EndsOf(const std::string& name) const;
+
+    // A table that the action has written, last.
+    void OnWritten(const std::string& table) { written_ = table; }
+    bool HasWritten() const { return written_.has_value(); }
+    bool HasWrittenLast(const std::string& table) const { return written_ == table; }
+
+    // Before the request, since the host may answer from inside it.
+    void Await(const std::string& variable) { awaited_.insert(variable); }
+    bool Awaits(const std::string& variable) const { return IsRunning() && awaited_.contains(variable); }
+    // The transmission has ended. True when it was the last that the action waited for.
+    bool Arrived(const std::string& variable) { return awaited_.erase(variable) != 0 && awaited_.empty(); }
+
+private:
+    CHost& host_;
+    std::optional<ActionKind> kind_;
+    std::string name_;
+    uint32_t serial_ = 0;
+    bool ended_ = true;
+    std::optional<std::string> written_;
+    std::set<std::string> awaited_;
+    std::map<std::string, uint32_t> ends_;  // sent for each name
+};
+
+}  // namespace tarvic

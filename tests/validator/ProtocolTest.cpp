@@ -1,0 +1,167 @@
+// The setting action as every plug-in has to keep it, whatever its function: ended once, whichever way it goes, and
+// never putting back what a later OK confirmed.
+#include <map>
+
+#include "tests/support/PluginTest.h"
+#include "tests/validator/Trial.h"
+
+namespace tarvic::standin {
+namespace {
+
+using Values = std::map<std::string, Value>;
+
+// Texts are left out: the checks write them, after the host's change notices, which may come later.
+Values ValuesOf(CEcu& ecu) {
+    Values values;
+    for (const std::string& name : ecu.Names()) {
+        if (!std::holds_alternative<std::string>(ecu[name].value)) values[name] = ecu[name].value;
+    }
+    return values;
+}
+
+// The words that a newer dialog confirmed, from `opened` to `confirmed`, and that are no longer so at the `end`.
+NameList PutBack(const Values& opened, const Values& confirmed, const Values& end) {
+    NameList put;
+    for (const auto& [name, value] : confirmed) {
+        if (opened.at(name) == value || end.at(name) == value) continue;
+        const auto* const before = std::get_if<Words>(&opened.at(name));
+        const auto* const after = std::get_if<Words>(&value);
+        const auto* const now = std::get_if<Words>(&end.at(name));
+        if (!before || !after || !now || before->size() != after->size() || now->size() != after->size()) {
+            put.push_back(name);
+            continue;
+        }
+        for (size_t word = 0; word < after->size(); ++word) {
+            if ((*before)[word] != (*after)[word] && (*now)[word] != (*after)[word]) {
+                put.push_back(name + " word " + std::to_string(word));
+            }
+        }
+    }
+    return put;
+}
+
+size_t EndsOf(const CStandInHost& host, const std::string& action) {
+    return static_cast<size_t>(
+        std::ranges::count_if(host.log, [&](const Call& call) { return call.code == 0x30003 && call.name == action; }));
+}
+
+// What happens while a second start of the same action has taken it over, inside the first one's dialog.
+enum class Under { NewerOk, NewerCancel, Reset, LateEnd, FailingWrite, FailingRequest };
+
+struct Case {
+    const char* what;
+    Under under;
+    MachineIndex index;
+};
+
+constexpr Case kCases[] = {
+    {"the earlier dialog's OK after the newer one's", Under::NewerOk, kDocument},
+    {"the earlier dialog's OK after the newer one's, live", Under::NewerOk, kLiveMachine},
+    {"the earlier dialog's OK after the newer one's cancel", Under::NewerCancel, kLiveMachine},
+    {"the reset during a take-over", Under::Reset, kLiveMachine},
+    {"the end of an earlier transmission after a take-over", Under::LateEnd, kLiveMachine},
+    {"a failing write at OK", Under::FailingWrite, kLiveMachine},
+    {"a failing transmission request at OK", Under::FailingRequest, kLiveMachine},
+};
+
+class Protocol : public HostTest, public testing::WithParamInterface<std::string> {
+protected:
+    // Runs the case on each of the plug-in's actions, with the dialogs fiddled by a seed, and answers what went wrong.
+    void Check(const Case& c, const Wiring::Action& action, uint32_t seed) {
+        CTrial trial(host, user, GetParam(), {.index = c.index}, Choices::FromSeed(seed, 200));
+        CEcu& ecu = trial.Ecu();
+        ecu.Open();
+        ecu.resetsEndedActions = false;
+        // The user accepts a map in the host's editor as it is: an edit there would be the earlier dialog's own.
+        host.editMap = nullptr;
+        if (c.under == Under::LateEnd) ecu.endsTransmissions = false;
+        host.log.clear();
+
+        Values opened;
+        Values confirmed;
+        bool confirmedKnown = false;
+        int depth = 0;
+        user.inAnyDialog = [&](CForm& dialog) {
+            ++depth;
+            const int level = depth;
+            if (level == 1) {
+                // Left untouched, the earlier dialog has nothing of its own to write.
+                if (c.under != Under::NewerOk) trial.Fiddle(dialog, 4);
+                if (c.under == Under::LateEnd) {
+                    // The first start's transmission is under way when the second takes over.
+                    trial.Leave(dialog, true);
+                    --depth;
+                    return;
+                }
+                opened = ValuesOf(ecu);
+                if (dialog.IsOpen()) ecu.Start(action.name);
+                confirmed = ValuesOf(ecu);
+                confirmedKnown = dialog.IsOpen();
+                if (c.under == Under::FailingWrite) host.Fail(0x40032);
+                if (c.under == Under::FailingRequest) host.Fail(0x40050);
+                trial.Leave(dialog, true);
+            } else if (level == 2) {
+                switch (c.under) {
+                    case Under::Reset: ecu.Reset(action.name); break;
+                    case Under::LateEnd:
+                        for (const auto& sent : trial.Wired().transmissions) ecu.Send(sent.onEnd, sent.variable);
+                        EXPECT_EQ(EndsOf(host, action.name), 0u) << "a late end ended the newer action";
+                        break;
+                    default: trial.Fiddle(dialog, 6);
+                }
+                if (dialog.IsOpen()) trial.Leave(dialog, c.under != Under::NewerCancel);
+            } else {
+                trial.Leave(dialog, false);
+            }
+            --depth;
+        };
+
+        ecu.Start(action.name);
+        if (c.under == Under::LateEnd && ecu.IsRunning(action.name)) {
+            // The first start has had its end, if it has, and the second is counted from here.
+            host.log.clear();
+            ecu.Start(action.name);
+        }
+        host.ClearInterceptors();
+
+        if (c.under == Under::NewerOk && confirmedKnown) {
+            EXPECT_THAT(PutBack(opened, confirmed, ValuesOf(ecu)), IsEmpty())
+                << "the earlier dialog put back what the newer one confirmed";
+        }
+        EXPECT_LE(EndsOf(host, action.name), 1u);
+        ecu.Reset(action.name);
+        EXPECT_THAT(trial.Finish(), IsEmpty());
+    }
+};
+
+TEST_P(Protocol, EveryActionEndsOnceAndKeepsWhatALaterOkConfirmed) {
+    CTrial probe(host, user, GetParam(), {}, Choices({}));
+    const auto actions = probe.Wired().actions;
+    probe.Finish();
+    for (const Case& c : kCases) {
+        for (const Wiring::Action& action : actions) {
+            for (uint32_t seed = 0; seed < 3; ++seed) {
+                SCOPED_TRACE(std::string(c.what) + ", " + action.name + ", seed " + std::to_string(seed));
+                Check(c, action, seed);
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+}
+
+TEST_P(Protocol, TheConnectionExportReadsNoText) {
+    // Nothing is mapped at the bottom of the address space: a read there ends the program.
+    const auto* const unreadable = reinterpret_cast<const char*>(uintptr_t{16});
+    CTrial trial(host, user, GetParam(), {}, Choices({}));
+    trial.Ecu().Open();
+    const std::string connection = "CONSET" + RegistrationName(GetParam()).substr(3);
+    host.CallEvent(connection, trial.Ecu().Index(), unreadable);
+    host.CallEvent(connection, kMachineCount, unreadable);
+    EXPECT_THAT(trial.Finish(), IsEmpty());
+}
+
+const auto kNameByPlugin = [](const auto& info) { return info.param; };
+INSTANTIATE_TEST_SUITE_P(, Protocol, testing::ValuesIn(SampledPlugins()), kNameByPlugin);
+
+}  // namespace
+}  // namespace tarvic::standin
