@@ -373,6 +373,7 @@ TEST_F(Dep, DialogOffersOnlyTheAlarmsThatTheChannelHas) {
                 EXPECT_EQ(dialog.IsEnabled(box), (allowed & alarm) != 0) << box;
                 if (dialog.IsEnabled(box) && !dialog.IsChecked(box)) dialog.Click(box);
             }
+            if (allowed == 2) dialog.Inspect("VlyDep-cumulative");
             dialog.Ok();
         });
         EXPECT_EQ(ecu[record1].Table(), With(before, kMode, {static_cast<uint16_t>(kMaximum | allowed)}));
