@@ -21,9 +21,8 @@ void RepairGroup(CHost& host, ModificationGroupsTable& groups, size_t group) {
 }  // namespace
 
 Limits Limits::FittedTo(Range range) const {
-    const uint16_t low = std::max(minimum, ClampWord(range.minimum, kWordRange));
-    const uint16_t high = std::min(maximum, ClampWord(range.maximum, kWordRange));
-    return {low, std::max(low, high)};
+    const uint16_t low = ClampWord(minimum, range);
+    return {low, std::max(low, ClampWord(maximum, range))};
 }
 
 ModificationGroupsTable::ModificationGroupsTable() {

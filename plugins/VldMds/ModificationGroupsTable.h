@@ -15,8 +15,7 @@ inline constexpr size_t kGroupCount = 3;
 // A group of modification maps applies while its activation variable lies between two limits, in that variable's unit.
 struct Limits {
     bool IsInverted() const { return maximum < minimum; }
-    // Raises the minimum and lowers the maximum into the range, then raises the maximum to the minimum. A minimum
-    // above the range stays, for the user to move.
+    // Brings both into the range, then raises the maximum to the minimum: the check takes nothing else.
     Limits FittedTo(Range range) const;
 
     friend bool operator==(Limits, Limits) = default;

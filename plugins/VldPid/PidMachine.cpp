@@ -131,7 +131,7 @@ void CPidMachine::OpenScaleDialog(const ItemPtr& pid, Map map) {
     const auto record = PrepareSetting(*pid);
     if (!record) return;
     const std::wstring title = Title(label);
-    Edit(pid, COrnCalMapDialog(host_, kMapDialog, title, Offering(ScaleLists(lists_)), *record, setting.vertical,
+    Edit(pid, COrnCalMapDialog(host_, kMapDialog, title, Offering(ScaleLists(lists_, map)), *record, setting.vertical,
                                setting.horizontal));
 }
 

@@ -6,9 +6,7 @@ namespace tarvic::pid {
 
 using enum PidConfigurationRecord::Word;
 
-uint32_t MapInput::AllowedLists(const UserLists& lists) const {
-    return map == kTargetMap ? lists.sel : ScaleLists(lists);
-}
+uint32_t MapInput::AllowedLists(const UserLists& lists) const { return ScaleLists(lists, map); }
 
 std::span<const MapInput> MapInputs() {
     using enum Axis;

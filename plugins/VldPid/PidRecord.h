@@ -47,6 +47,11 @@ std::span<const MapInput> MapInputs();
 // The lists whose variables can drive a scale of some map.
 inline uint32_t ScaleLists(const UserLists& lists) { return lists.sel | lists.rme | lists.rxc; }
 
+// Those that can drive the scales of this map. The target map takes only selectable variables.
+inline uint32_t ScaleLists(const UserLists& lists, Map map) {
+    return map == kTargetMap ? lists.sel : ScaleLists(lists);
+}
+
 // The length and the header.
 Findings CheckRecordFormat(const Table& record);
 

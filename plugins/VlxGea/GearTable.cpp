@@ -55,8 +55,11 @@ GearTable GearTable::Default() {
 GearTable GearTable::Salvage(Table table) {
     if (auto converted = FromOlderFormat(table)) return std::move(*converted);
     if (table.size() < kFirstGear) {
+        // Half an id is no variable: the whole one comes from the default.
+        size_t kept = table.size();
+        if (kept > kFirstInput) kept -= (kept - kFirstInput) % kIdWords;
         Table completed = Default().table_;
-        completed.Overwrite(0, table);
+        completed.Overwrite(0, table.Slice(0, kept));
         table = std::move(completed);
     }
     table.Resize(table.size() - (table.size() - kFirstGear) % kGearWords);

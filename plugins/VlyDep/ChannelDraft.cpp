@@ -21,7 +21,7 @@ bool CChannelDraft::Repair() {
     dataName_ = NameOrDrop(inputs_.data);
     conditionName_ = NameOrDrop(inputs_.condition);
     const bool modeRepaired = RepairRecording(record_, inputs_, savedMap_.value_or(Table()));
-    const bool alarmsRepaired = ClampAlarmSettings(record_);
+    const bool alarmsRepaired = RepairAlarms(record_, channel_->allowedAlarms);
 
     dataChanged_ = inputs_.data != stored.data;
     conditionChanged_ = inputs_.condition != stored.condition;

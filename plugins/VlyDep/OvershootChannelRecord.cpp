@@ -26,8 +26,9 @@ bool RepairRecording(Table& record, ScaleInputs& inputs, const Table& pilotMap) 
     return record[kMode] != mode;
 }
 
-bool ClampAlarmSettings(Table& record) {
+bool RepairAlarms(Table& record, uint16_t allowed) {
     const Table before = record;
+    SetModeBits(record, static_cast<uint16_t>(kAlarms & ~allowed), 0);
     for (const size_t word : {kImmediateTime, kCumulativeTime, kSwitchOffTime, kLatchCount}) {
         record[word] = std::min(record[word], kHighestAlarmSetting);
     }

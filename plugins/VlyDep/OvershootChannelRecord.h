@@ -55,8 +55,9 @@ void SetModeBits(Table& record, uint16_t field, uint16_t bits);
 
 // Switches the channel off unless its mode word, its inputs and its pilot map agree. True when the mode word changed.
 bool RepairRecording(Table& record, ScaleInputs& inputs, const Table& pilotMap);
-// True when something had to be changed.
-bool ClampAlarmSettings(Table& record);
+// Drops the alarms that the channel does not have, and brings the settings within the ECU's limits. True when something
+// had to be changed.
+bool RepairAlarms(Table& record, uint16_t allowed);
 
 bool HasResults(const Table& record);
 // The extreme starts from the far end of the data's range, so that the first overshoot beats it.

@@ -47,7 +47,8 @@ protected:
         return ecu;
     }
 
-    // Opens the document on a table, and answers the table that the dialog leaves after the script and OK.
+    // Opens the document on a table, and answers the table that the dialog leaves after the script and OK. Whether
+    // the document could then be saved is left in `saved`.
     Words Edited(CEcu& ecu, const Words& stored, const CUser::Script& script) {
         ecu[kGroups].value = stored;
         ecu.Open();
@@ -56,9 +57,12 @@ protected:
             dialog.Ok();
         });
         ecu.Start(kSetting);
+        saved = ecu.Save();
         ecu.Close();
         return ecu[kGroups].Table();
     }
+
+    bool saved = false;
 
     VariableId rotary = 0;  // 1 to 12
     VariableId water = 0;   // 0 to 1500
@@ -202,10 +206,13 @@ TEST_F(Mds, DialogOpensOnARepairedTable) {
     } cases[] = {
         {Sized({3, 4, 6}), {34, 3, 4, 6, 8, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0, 0, 0, 0, 0}},
         {GroupWords({rotary, 0, 20}, {kUnknownId, 1, 2}, {rotary, 20, 30}),
-         GroupWords({rotary, 1, 12}, {}, {rotary, 20, 20})},
+         GroupWords({rotary, 1, 12}, {}, {rotary, 12, 12})},
         {GroupWords({rotary, 1, 2}, {kNoVariable, 9, 1}, {}), GroupWords({rotary, 1, 2}, {}, {})},
     };
-    for (const auto& [stored, written] : cases) EXPECT_EQ(Edited(ecu, stored, [](CForm&) {}), written);
+    for (const auto& [stored, written] : cases) {
+        EXPECT_EQ(Edited(ecu, stored, [](CForm&) {}), written);
+        EXPECT_TRUE(saved);
+    }
 }
 
 TEST_F(Mds, InvertedLimitsCanBeNeitherLeftNorConfirmed) {
@@ -241,10 +248,16 @@ TEST_F(Mds, SameVariableActsOnAllGroups) {
         dialog.Click(kSameVariable);
         EXPECT_EQ(dialog.Text(kMaximumValue), "4");
     });
-    EXPECT_EQ(shared, GroupWords({rotary, 4, 4}, {rotary, 1, 1}, {rotary, 1000, 1000}));
+    // The third group's limits come down into the rotary switch's positions.
+    EXPECT_EQ(shared, GroupWords({rotary, 4, 4}, {rotary, 1, 1}, {rotary, 12, 12}));
+    EXPECT_TRUE(saved);
 
+    EXPECT_EQ(Edited(ecu, GroupWords({water, 200, 900}, {water, 1, 1}, {water, 50, 1500}),
+                     [](CForm& dialog) { dialog.Choose(kActivation, "Rotary switch position"); }),
+              GroupWords({rotary, 12, 12}, {rotary, 1, 1}, {rotary, 12, 12}));
+    EXPECT_TRUE(saved);
     EXPECT_EQ(Edited(ecu, shared, [](CForm& dialog) { dialog.Choose(kActivation, "Water temperature"); }),
-              GroupWords({water, 4, 4}, {water, 1, 1}, {water, 1000, 1000}));
+              GroupWords({water, 4, 4}, {water, 1, 1}, {water, 12, 12}));
     EXPECT_EQ(Edited(ecu, shared, [](CForm& dialog) { dialog.Choose(kActivation, kNotEnabled); }),
               GroupWords({}, {}, {}));
 }

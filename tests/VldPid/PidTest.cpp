@@ -277,27 +277,37 @@ TEST_F(Pid, DialogDropsALoopingTargetThatTheHostCannotName) {
     EXPECT_EQ(ecu[spare.record].Table(), RecordWords({}));
 }
 
-TEST_F(Pid, MapDialogsWriteTheirOwnInputs) {
+// The target map's inputs are held to the selectable variables, the other maps' may also come from the RME and RXC
+// lists.
+TEST_F(Pid, MapDialogsOfferWhatTheCheckAcceptsAndWriteTheirOwnInputs) {
     const struct {
         const char* label;
         std::string fixedVertical;
         size_t horizontalWord;
-    } maps[] = {{"target", "", 14},
-                {"proportional", "Auxiliary PID 2 set point", 16},
-                {"differential", "Auxiliary PID 2 delta", 18},
-                {"integral increment", "Auxiliary PID 2 delta", 20},
-                {"integral reset", "", 24}};
+        const char* horizontal;
+    } maps[] = {{"target", "", 14, kThrottle},
+                {"proportional", "Auxiliary PID 2 set point", 16, kCanInput},
+                {"differential", "Auxiliary PID 2 delta", 18, kCanInput},
+                {"integral increment", "Auxiliary PID 2 delta", 20, kCanInput},
+                {"integral reset", "", 24, kCanInput}};
     CEcu& ecu = Open();
-    Words expected = RecordWords({});
+    Words expected = RecordWords({ecu.Id(kOilPressure)});
+    ecu.Set(spare.record, expected);
     for (const auto& map : maps) {
         SCOPED_TRACE(map.label);
         const bool fixed = !map.fixedVertical.empty();
+        const bool offersRxc = map.horizontal == kCanInput;
         user.InDialog([&](CForm& dialog) {
             EXPECT_EQ(dialog.Title(), Printf("Auxiliary PID 2 %s map Bench ECU", map.label));
             EXPECT_EQ(dialog.IsEnabled(kVertical), !fixed);
             EXPECT_EQ(dialog.Text(kVertical), fixed ? map.fixedVertical : "NO DATA");
+            for (const ControlId list : {kVertical, kHorizontal}) {
+                if (dialog.IsEnabled(list)) {
+                    EXPECT_EQ(testing::Value(dialog.Items(list), Contains("Boost trim from CAN")), offersRxc) << list;
+                }
+            }
             if (!fixed) dialog.Choose(kVertical, "Engine speed");
-            dialog.Choose(kHorizontal, "Boost trim from CAN");
+            dialog.Choose(kHorizontal, ecu[map.horizontal].label);
             if (map.horizontalWord == kProportionalHorizontal) dialog.Inspect("VldPid-map");
             dialog.Ok();
         });
@@ -305,8 +315,10 @@ TEST_F(Pid, MapDialogsWriteTheirOwnInputs) {
         ecu.Start(SettingOf(spare.maps[&map - maps]));
 
         if (!fixed) expected = WithId(expected, map.horizontalWord - 2, ecu.Id(kEngineSpeed));
-        expected = WithId(expected, map.horizontalWord, ecu.Id(kCanInput));
+        expected = WithId(expected, map.horizontalWord, ecu.Id(map.horizontal));
         EXPECT_EQ(ecu[spare.record].Table(), expected);
+        EXPECT_THAT(user.ReportLines(), IsEmpty());
+        EXPECT_TRUE(ecu.Save());
     }
 }
 

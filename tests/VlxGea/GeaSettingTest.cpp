@@ -319,12 +319,16 @@ TEST_F(Gea, ATableThatWasNeverCheckedIsBroughtToTheFormat) {
         Words written;
     } cases[] = {
         {Sized(Joined({kSignature, values})), WithGears(sound, {0, 0, 0x8000})},
+        {Sized(Joined({kSignature, values, {0x000D}})), WithGears(sound, {0, 0, 0x8000})},
+        {Sized(Joined({kSignature, values, {0x000D, 0x0001, 0x0022}})),
+         WithGears(WithId(sound, 17, 0x1000D), {0, 0, 0x8000})},
         {WithGears(sound, Joined({gear, {7, 7}})), sound},
         {Sized(Joined({{9, 16, 18, 20, 22, 24, 26, 28, 30, 32, 200, 2800, 350, 2, 100, 900}, NoInputs(9), gear})),
          sound},
         {With(sound, {{1, 7}}), DefaultTable({{kFlags, 2}})},
     };
     for (const auto& [stored, written] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored));
         CEcu& ecu = Install();
         SetSensor(ecu, kPosition, kUnusedSensor);
         ecu[kGears].value = stored;

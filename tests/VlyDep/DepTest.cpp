@@ -359,6 +359,28 @@ TEST_F(Dep, AlarmNumbersAreCheckedAndOnlyStoredForAllowedAlarms) {
     EXPECT_EQ(ecu[record2].Table(), With(before, kMode, {kMinimum | 2, 1028, 1046, 1048, 1052}));
 }
 
+TEST_F(Dep, DialogOffersOnlyTheAlarmsThatTheChannelHas) {
+    const std::pair<Control, uint16_t> boxes[] = {{kImmediate, 1}, {kCumulative, 2}};
+    for (const uint16_t allowed : {0, 1, 2, 3}) {
+        SCOPED_TRACE(allowed);
+        CEcu& ecu = Install();
+        std::get<Ints>(ecu[kDescriptor].value)[3] = allowed;
+        const Words before = ecu[record1].Table();  // the immediate alarm on
+        ecu.Open();
+        Set(ecu, [&](CForm& dialog) {
+            EXPECT_EQ(user.ReportLines(), allowed & 1 ? NameList() : Block(1, {kRepaired}));
+            for (const auto& [box, alarm] : boxes) {
+                EXPECT_EQ(dialog.IsEnabled(box), (allowed & alarm) != 0) << box;
+                if (dialog.IsEnabled(box) && !dialog.IsChecked(box)) dialog.Click(box);
+            }
+            if (allowed == 2) dialog.Inspect("VlyDep-cumulative");
+            dialog.Ok();
+        });
+        EXPECT_EQ(ecu[record1].Table(), With(before, kMode, {static_cast<uint16_t>(kMaximum | allowed)}));
+        EXPECT_TRUE(ecu.Save());
+    }
+}
+
 TEST_F(Dep, AnotherConditionKeepsTheFirstColumnAndOffersAReset) {
     for (const bool reset : {true, false}) {
         CEcu& ecu = Open();

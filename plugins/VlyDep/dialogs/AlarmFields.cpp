@@ -33,12 +33,14 @@ CAlarmFields::CAlarmFields(CDialog& dialog)
       edits_{CEdit(dialog, kFields[0].edit), CEdit(dialog, kFields[1].edit), CEdit(dialog, kFields[2].edit),
              CEdit(dialog, kFields[3].edit)} {}
 
-void CAlarmFields::Show(const Table& record, bool offered) {
-    immediate_.Enable(offered);
-    cumulative_.Enable(offered);
-    immediate_.SetChecked(offered && (record[kMode] & kImmediateAlarm));
-    cumulative_.SetChecked(offered && (record[kMode] & kCumulativeAlarm));
-    for (size_t i = 0; i < kFields.size(); ++i) edits_[i].SetInteger(offered ? record[kFields[i].word] : 0);
+void CAlarmFields::Show(const Table& record, bool records, uint16_t allowed) {
+    offered_ = records ? static_cast<uint16_t>(allowed & kAlarms) : uint16_t{0};
+    const uint16_t shown = record[kMode] & offered_;
+    immediate_.Enable(offered_ & kImmediateAlarm);
+    cumulative_.Enable(offered_ & kCumulativeAlarm);
+    immediate_.SetChecked(shown & kImmediateAlarm);
+    cumulative_.SetChecked(shown & kCumulativeAlarm);
+    for (size_t i = 0; i < kFields.size(); ++i) edits_[i].SetInteger(records ? record[kFields[i].word] : 0);
     EnableNumbers();
 }
 
@@ -68,7 +70,9 @@ bool CAlarmFields::Store(const Numbers& numbers, Table& record) {
 }
 
 uint16_t CAlarmFields::CheckedAlarms() const {
-    return (immediate_.IsChecked() ? kImmediateAlarm : 0) | (cumulative_.IsChecked() ? kCumulativeAlarm : 0);
+    const int checked =
+        (immediate_.IsChecked() ? kImmediateAlarm : 0) | (cumulative_.IsChecked() ? kCumulativeAlarm : 0);
+    return static_cast<uint16_t>(checked & offered_);
 }
 
 void CAlarmFields::EnableNumbers() {

@@ -16,11 +16,12 @@ public:
 
     explicit CAlarmFields(CDialog& dialog);
 
-    // A channel that records nothing has no alarms to offer.
-    void Show(const Table& record, bool offered);
+    // Offers the alarms that the channel allows, if it records something.
+    void Show(const Table& record, bool records, uint16_t allowed);
     // Nothing, after a message, when a field holds no unsigned integer.
     std::optional<Numbers> ReadNumbers();
-    // Stores which alarms are allowed, and the numbers of those. False, after a message, when one is too high.
+    // Stores which of the offered alarms are ticked, and the numbers of those. False, after a message, when one is too
+    // high.
     bool Store(const Numbers& numbers, Table& record);
 
 private:
@@ -28,6 +29,7 @@ private:
     void EnableNumbers();
 
     CUi& ui_;
+    uint16_t offered_ = 0;
     CButton immediate_;
     CButton cumulative_;
     std::array<CEdit, 4> edits_;

@@ -123,7 +123,9 @@ void COrnCalDepDialog::RefreshPage() {
     Window().Focus(kOkButton);
 }
 
-void COrnCalDepDialog::RefreshAlarms() { alarms_.Show(Current().Record(), Current().Inputs().HasData()); }
+void COrnCalDepDialog::RefreshAlarms() {
+    alarms_.Show(Current().Record(), Current().Inputs().HasData(), Current().Target().allowedAlarms);
+}
 
 void COrnCalDepDialog::RefreshDurations() {
     const Table& record = Current().Record();
