@@ -76,6 +76,17 @@ bool CAprMachine::ReadEcuState() {
     return value.has_value();
 }
 
+// --- Closing
+
+// A learning does not outlive its document: nothing would be left to stop it. The reset stops it once more.
+void CAprMachine::OnClosed() {
+    definitions_.clear();
+    if (!IsRunning()) return;
+    // This is the closing's own work, which the document's end does not cut short.
+    const auto stopping = host_.EnterHandler();
+    StopEcuLearning();
+}
+
 // --- Checks
 
 void CAprMachine::Validate() {
@@ -215,8 +226,8 @@ void CAprMachine::OnTransmissionError(const std::string& watched, const std::str
 
 bool CAprMachine::WriteCommand(Command command) { return ownCommand_.WriteValue(host_, commandName_, command); }
 
+// Also once the document has closed, for an action that is still to be reset.
 void CAprMachine::StopEcuLearning() {
-    if (!IsOpen()) return;
     WriteCommand(kStop);
     if (IsLive()) host_.SendVariable(commandName_);
 }

@@ -59,7 +59,7 @@ private:
     void Reset() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     void OnOpened() override { Validate(); }
-    void OnClosed() override { definitions_.clear(); }
+    void OnClosed() override;
     bool BlocksSave() const override { return IsFaulty(state_); }
 
     bool ReadVariables(const Ints& ids);

@@ -34,11 +34,11 @@ uint32_t ExplicitInput(const Table& table, PidMap map) {
 
 }  // namespace
 
-PidMapSet Importation::ChangedInputs(const Table& imported) const {
-    if (!HoldsInputs(tableBefore) || !HoldsInputs(imported)) return {};
+PidMapSet Importation::NewInputs(const Table& imported) const {
+    if (!tableNotified || !HoldsInputs(tableBefore) || !HoldsInputs(imported)) return {};
     PidMapSet changed;
     for (const PidMap map : kPidMaps) changed[map] = ExplicitInput(imported, map) != ExplicitInput(tableBefore, map);
-    return changed & ~mapsNotified;
+    return changed;
 }
 
 Table Importation::WithInputsRestored(Table imported) const {

@@ -17,13 +17,18 @@ using PidMapSet = std::bitset<std::size(kPidMaps)>;
 // What is known of a running importation.
 struct Importation {
     // The maps that got another input without getting new values too. None when a table is too short to tell.
-    PidMapSet ChangedInputs(const Table& imported) const;
+    PidMapSet ChangedInputs(const Table& imported) const { return NewInputs(imported) & ~mapsNotified; }
+    // The maps that got new values and another input together, which go together.
+    PidMapSet MapsWithTheirInputs(const Table& imported) const { return NewInputs(imported) & mapsNotified; }
     // The imported table with the earlier inputs of its ChangedInputs().
     Table WithInputsRestored(Table imported) const;
 
     Table tableBefore;
     bool tableNotified = false;
     PidMapSet mapsNotified;
+
+private:
+    PidMapSet NewInputs(const Table& imported) const;
 };
 
 enum class Imported { Maps, Inputs };

@@ -149,20 +149,19 @@ void CPmfMachine::EndImportation() {
     // Over before anything is put back, so that the echoes of those writes count as ordinary changes.
     const Importation importation = *std::exchange(importation_, std::nullopt);
     const bool validated = hardware_.hasCommand;
-    if (importation.tableNotified) {
-        JudgeInputs(importation, validated);
-    } else {
-        JudgeMaps(importation, validated);
+    const PidMapSet withInputs = importation.MapsWithTheirInputs(config_.words);
+    JudgeInputs(importation, validated);
+    // Those stay, so they are what a later refusal has to put back.
+    for (const PidMap map : kPidMaps) {
+        if (withInputs[map] && IsOpen()) pidMaps_[map].Reload(host_);
     }
+    // A map on its earlier input is judged, whatever else came in the same importation.
+    JudgeMaps(importation.mapsNotified & ~withInputs, validated);
 }
 
 void CPmfMachine::JudgeInputs(const Importation& importation, bool validated) {
     const PidMapSet changed = importation.ChangedInputs(config_.words);
     const bool refused = changed.any() && !validated && RestoreInputs(importation);
-    // Maps that came with the table stay, so they are what a later refusal has to put back.
-    for (const PidMap map : kPidMaps) {
-        if (importation.mapsNotified[map] && IsOpen()) pidMaps_[map].Reload(host_);
-    }
     Warn(Imported::Inputs, /*kept=*/!refused, changed);
 }
 
@@ -174,11 +173,11 @@ bool CPmfMachine::RestoreInputs(const Importation& importation) {
     return false;
 }
 
-void CPmfMachine::JudgeMaps(const Importation& importation, bool validated) {
+void CPmfMachine::JudgeMaps(PidMapSet notified, bool validated) {
     PidMapSet refused;
     PidMapSet kept;
     for (const PidMap map : kPidMaps) {
-        if (!importation.mapsNotified[map] || !IsOpen()) continue;
+        if (!notified[map] || !IsOpen()) continue;
         const MapVerdict verdict = JudgeMap(map, validated);
         refused[map] = verdict == MapVerdict::Refused;
         kept[map] = verdict == MapVerdict::KeptWithWarning;

@@ -42,7 +42,7 @@ private:
 
     void JudgeInputs(const Importation& importation, bool validated);
     bool RestoreInputs(const Importation& importation);
-    void JudgeMaps(const Importation& importation, bool validated);
+    void JudgeMaps(PidMapSet notified, bool validated);
     MapVerdict JudgeMap(PidMap map, bool validated);
     void Warn(Imported what, bool kept, PidMapSet maps);
 

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "machine/Platform.h"
-#include "standin/user/Form.h"
+#include "standin/user/Templates.h"
 
 namespace tarvic::standin {
-
-struct TemplateControl {
-    ControlId id;
-    ControlState state;
-    bool startsGroup;
-};
 
 // What the resource compiler has made of a plug-in's .rc file.
 struct Resources {

@@ -45,6 +45,9 @@ struct Wiring {
     std::vector<Action> actions;
     std::vector<Display> displays;
     std::vector<Command> commands;
+    // The writes and transmissions that bring the ECU to rest, as Call::Text() gives them: they may still come once the
+    // document has closed.
+    std::vector<std::string> safeWrites;
 
     // A connected ECU's own doings: as time passes, and after a variable was sent to it with mode -1, 1 or 3.
     std::function<void(uint32_t milliseconds)> onTick;

@@ -124,6 +124,7 @@ Wiring Install(CEcu& ecu, Condition condition) {
             .actions = {{kSetting, "Injection time self learning", "DEBSETAPR", "RSTSETAPR"}},
             .displays = {{kState, "STAAPPREN"}, {kCorrection, "STAAPPREN", false, 1}, {kQualityMap, "QUALAPP"}},
             .commands = {{kStallCommand, [learning] { learning->Obey(false); }}},
+            .safeWrites = {std::string("40032 ") + kCommand + " =0", std::string("40050 ") + kCommand + " =-1"},
             .onTick = [learning](uint32_t milliseconds) { learning->OnTick(milliseconds); },
             .onSent = [learning](const std::string& variable, int32_t mode) { learning->OnSent(variable, mode); }};
 }

@@ -1,10 +1,11 @@
 #include <windows.h>
 
 #include <array>
+#include <map>
 #include <stdexcept>
 
 #include "standin/host/Library.h"
-#include "standin/user/Form.h"
+#include "standin/user/Templates.h"
 #include "win32/Handles.h"
 #include "win32/HostProcess.h"
 
@@ -25,7 +26,36 @@ private:
     win32::UniqueLibrary library_;
 };
 
+// Mapped for its resources only, once, until the program ends.
+HMODULE ResourcesOf(const std::string& plugin) {
+    static std::map<std::string, win32::UniqueLibrary> modules;
+    auto& module = modules[plugin];
+    if (!module) {
+        module.reset(LoadLibraryExW(FromUtf8(PluginPath(plugin)).c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    }
+    if (!module) throw std::runtime_error("cannot read " + PluginPath(plugin));
+    return module.get();
+}
+
 }  // namespace
+
+std::optional<std::string> PluginString(const std::string& plugin, StringId id) {
+    const wchar_t* text = nullptr;
+    // With no room given, the answer points into the module's own copy.
+    const int length = LoadStringW(ResourcesOf(plugin), id, reinterpret_cast<wchar_t*>(&text), 0);
+    if (length <= 0) return std::nullopt;
+    return ToUtf8({text, static_cast<size_t>(length)});
+}
+
+std::vector<TemplateControl> PluginDialog(const std::string& plugin, TemplateId id) {
+    const HMODULE module = ResourcesOf(plugin);
+    constexpr WORD kDialogType = 5;  // RT_DIALOG, whatever the character set
+    HRSRC const found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(kDialogType));
+    if (!found) return {};
+    const auto* const words = static_cast<const wchar_t*>(LockResource(LoadResource(module, found)));
+    return ReadDialogTemplate(CResourceReader({words, SizeofResource(module, found) / sizeof(wchar_t)}));
+}
 
 std::string PluginPath(const std::string& plugin) {
     std::array<wchar_t, 1024> buffer{};

@@ -398,6 +398,50 @@ TEST_F(Apr, FailedWriteEndsTheActionAndSwallowsNoLaterNotice) {
     EXPECT_EQ(ecu[kCommand].Number(), 0);
 }
 
+// A document has no ECU to learn: its action is refused, and held until the reset comes by hand. Its command word is
+// what an importation could have left. The host closes the documents before it unloads a plug-in.
+TEST_F(Apr, EcuIsStoppedWhenTheDocumentClosesAndAgainAtTheReset) {
+    const struct {
+        const char* way;
+        std::function<void(CEcu&)> end;
+        int stops;
+    } ways[] = {
+        {"close, then reset",
+         [](CEcu& ecu) {
+             ecu.Close();
+             ecu.Reset(kSetting);
+         },
+         2},
+        {"reset", [](CEcu& ecu) { ecu.Reset(kSetting); }, 1},
+        {"unloading", [this](CEcu&) { host.UnloadAll(); }, 1},
+    };
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        const NameList stop = index == kDocument ? NameList{kWriteStop} : NameList{kWriteStop, kSendCommand};
+        for (const auto& [way, end, stops] : ways) {
+            SCOPED_TRACE(way);
+            CEcu& ecu = index == kDocument ? Open(kDocument) : Learn();
+            if (index == kDocument) {
+                ecu.resetsEndedActions = false;
+                ecu.Start(kSetting);
+                user.TakeMessages();
+                ecu[kCommand].value = 1;
+                host.log.clear();
+            }
+            ASSERT_EQ(ecu[kCommand].Number(), 1);
+            const bool unloads = way == std::string("unloading");  // which takes the machine away
+
+            end(ecu);
+
+            NameList expected;
+            for (int i = 0; i < stops; ++i) expected.insert(expected.end(), stop.begin(), stop.end());
+            EXPECT_EQ(Outcome(), expected) << index;
+            if (!unloads) {
+                EXPECT_EQ(ecu[kCommand].Number(), 0) << index;
+            }
+        }
+    }
+}
+
 TEST_F(Apr, TakeOverReplacesTheDialog) {
     CEcu& ecu = Learn();
     const CForm earlier = Dialog();

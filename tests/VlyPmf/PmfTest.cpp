@@ -385,6 +385,41 @@ TEST_F(PmfImportation, AMapThatComesWithItsInputIsNotJudged) {
     EXPECT_EQ(ecu[kDifferentialMap].Table(), accepted) << "not the map that was tuned on the other input";
 }
 
+TEST_F(PmfImportation, AMapOnItsEarlierInputIsJudgedThoughTheTableCameToo) {
+    const struct {
+        bool validated;
+        bool newDifferentialInput;
+        NameList messages;
+    } cases[] = {
+        {false, false, {"tried to modify the\n- Integral map"}},
+        {false,
+         true,
+         {"tried to modify the horizontal scale input variable of the\n- Differential map",
+          "tried to modify the\n- Integral map"}},
+        {true, false, {"The\n- Integral map\nof the fuel pressure PID has been modified"}},
+        {true,
+         true,
+         {"The horizontal scale input variable of the\n- Differential map",
+          "The\n- Integral map\nof the fuel pressure PID has been modified"}},
+    };
+    for (const auto& [validated, newDifferentialInput, messages] : cases) {
+        SCOPED_TRACE(messages.back());
+        CEcu& ecu = OpenDocument(validated);
+        const Words before = ecu[kIntegralMap].Table();
+        const Words imported = Retuned(before);
+
+        Import(ecu, {{kTable, FuelTable(newDifferentialInput ? kNoVariable : speed, speed)}, {kIntegralMap, imported}});
+
+        const NameList shown = user.TakeMessages();
+        EXPECT_EQ(shown.size(), messages.size());
+        for (size_t i = 0; i < std::min(shown.size(), messages.size()); ++i) {
+            EXPECT_THAT(shown[i], HasSubstr(messages[i]));
+        }
+        EXPECT_EQ(ecu[kIntegralMap].Table(), validated ? imported : before);
+        EXPECT_EQ(ecu[kTable].Table(), FuelTable(newDifferentialInput && validated ? kNoVariable : speed, speed));
+    }
+}
+
 TEST_F(PmfImportation, AnEditOutsideAnImportationIsWhatARefusalPutsBack) {
     host.delivery = Delivery::InsideTheCall;
     CEcu& ecu = OpenDocument(false);

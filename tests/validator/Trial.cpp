@@ -276,7 +276,8 @@ void CTrial::Storm() {
     // A choice for every call would use them up in the long loops of the host's variable list.
     host_.Intercept(
         [this, quiet = std::make_shared<size_t>(choices_.Below(64))](const Call& call) -> std::optional<Answer> {
-            if (ecu_.IsClosed() && ChangesDocument(call) && !Wired().descriptor.empty()) {
+            if (ecu_.IsClosed() && ChangesDocument(call) && !Wired().descriptor.empty() &&
+                std::ranges::count(Wired().safeWrites, call.Text()) == 0) {
                 faults_.push_back("after the closing: " + call.Text());
             }
             if ((*quiet)-- > 0) return std::nullopt;
