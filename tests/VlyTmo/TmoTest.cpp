@@ -204,13 +204,6 @@ TEST_F(Tmo, TheDialogClosesWhenTheEcuReportsNormalMode) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kTest)));
 }
 
-// The records that return the ECU to normal mode: on a live machine, it is sent too.
-NameList ReturnToNormalMode(MachineIndex index) {
-    NameList calls{LoggedWrite(kRecord, kNormal)};
-    if (index >= kFirstLiveMachine) calls.push_back(LoggedSend(kRecord));
-    return calls;
-}
-
 // However the host ends the dialog, the ECU is not left in test mode.
 TEST_F(Tmo, EndingTheTestOtherThanByExitTestsReturnsTheEcuToNormalMode) {
     const EndOfTest close = [this](CEcu& ecu, CForm&) { host.log.clear(), ecu.Close(); };
@@ -248,32 +241,24 @@ TEST_F(Tmo, EndingTheTestOtherThanByExitTestsReturnsTheEcuToNormalMode) {
 }
 
 TEST_F(Tmo, TheHostsOwnRecordDecidesWhetherTheEcuIsReturnedToNormalMode) {
-    const std::string failure = AboutMachine("Action canceled\nDll data error");
+    const Words unknownType{8, 0x9000, 0, 0};
+    const Words unknownFormat = Sized({0xA000, 0});
+    // Without a change notice, only the host has the new record.
+    const auto unnotified = [](const Words& record) { return [record](CEcu& ecu) { ecu[kRecord].value = record; }; };
+    const auto notified = [](const Words& record) { return [record](CEcu& ecu) { ecu.Set(kRecord, record); }; };
+    const auto failing = [this](uint32_t code) { return [this, code](CEcu&) { host.Fail(code); }; };
+    const NameList written{LoggedWrite(kRecord, kNormal)};
+    const NameList sent{LoggedWrite(kRecord, kNormal), LoggedSend(kRecord)};
+    const NameList failure{AboutMachine("Action canceled\nDll data error")};
     const struct {
         std::function<void(CEcu&)> before;
         Words left;
         NameList calls;
         NameList messages;
     } cases[] = {
-        // The first two not yet notified to the plug-in.
-        {[](CEcu& ecu) {
-             ecu[kRecord].value = Words{8, 0x9000, 0, 0};
-         },
-         {8, 0x9000, 0, 0},
-         {},
-         {}},
-        {[](CEcu& ecu) { ecu[kRecord].value = kNormal; }, kNormal, {}, {}},
-        {[](CEcu& ecu) {
-             ecu.Set(kRecord, Sized({0xA000, 0}));
-         },
-         Sized({0xA000, 0}),
-         {},
-         {}},
-        {[this](CEcu&) { host.Fail(0x40032); }, kFiringInjectionA, {LoggedWrite(kRecord, kNormal)}, {failure}},
-        {[this](CEcu&) { host.Fail(0x40050); },
-         kNormal,
-         {LoggedWrite(kRecord, kNormal), LoggedSend(kRecord)},
-         {failure}},
+        {unnotified(unknownType), unknownType, {}, {}},   {unnotified(kNormal), kNormal, {}, {}},
+        {notified(unknownFormat), unknownFormat, {}, {}}, {failing(0x40032), kFiringInjectionA, written, failure},
+        {failing(0x40050), kNormal, sent, failure},
     };
     for (const auto& [before, left, calls, messages] : cases) {
         SCOPED_TRACE(testing::PrintToString(left));

@@ -13,6 +13,13 @@ inline const Words kNormal{8, 0, 0, 0};
 inline const Words kIdle{8, 0x8000, 0, 0};
 inline const Words kFiringInjectionA{8, 0xA000, 10000, 1000};
 
+// The calls that return the ECU to normal mode: on a live machine, the record is sent too.
+inline NameList ReturnToNormalMode(MachineIndex index) {
+    NameList calls{LoggedWrite(kRecord, kNormal)};
+    if (index >= kFirstLiveMachine) calls.push_back(LoggedSend(kRecord));
+    return calls;
+}
+
 class Tmo : public PluginTest {
 protected:
     using EndOfTest = std::function<void(CEcu& ecu, CForm& dialog)>;

@@ -15,9 +15,7 @@ TEST_F(Tmo, ADestroyedDialogReturnsTheEcuToNormalMode) {
             DestroyWindow(WindowOf(dialog));
         });
         EXPECT_EQ(ecu[kRecord].Table(), kNormal);
-        const NameList written{LoggedWrite(kRecord, kNormal)};
-        const NameList sent{LoggedWrite(kRecord, kNormal), LoggedSend(kRecord)};
-        EXPECT_EQ(host.TakeCalls({0x40032, 0x40050}), index == kLiveMachine ? sent : written);
+        EXPECT_EQ(host.TakeCalls({0x40032, 0x40050}), ReturnToNormalMode(index));
     }
 }
 
@@ -36,8 +34,7 @@ TEST_F(Tmo, UnloadingUnderTheDialogDoesNotLeaveTheEcuInTestMode) {
             if (dialog.IsOpen()) dialog.Ok();
         });
         EXPECT_EQ(ecu[kRecord].Table(), kNormal);
-        EXPECT_THAT(host.TakeCalls({0x40032, 0x40050}),
-                    ElementsAre(LoggedWrite(kRecord, kNormal), LoggedSend(kRecord)));
+        EXPECT_EQ(host.TakeCalls({0x40032, 0x40050}), ReturnToNormalMode(kLiveMachine));
         host.Load("VlyTmo");
         host.Unload("VlyTmo");
     }
