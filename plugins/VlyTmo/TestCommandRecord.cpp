@@ -32,6 +32,13 @@ bool IsTestMode(const Table& record) { return record.HasWords(kWords) && (record
 
 bool IsNormalMode(const Table& record) { return record.HasWords(kWords) && !IsTestMode(record); }
 
+bool HoldsTheEcuInTest(const Table& record) {
+    if (!record.HasWords(kWords)) return false;
+    const uint16_t command = record[kCommand];
+    return !(command & Record::kUnknownTypes) &&
+           (command & (Record::kTestMode | Record::kIgnition | Record::kInjection));
+}
+
 Findings CheckCommandRecord(const Table& record) {
     Findings findings;
     if (!record.HasWords(kWords)) {

@@ -31,6 +31,8 @@ Table FiringRecord(uint16_t output, uint16_t microseconds);
 // Neither holds for a record of an unknown format.
 bool IsTestMode(const Table& record);
 bool IsNormalMode(const Table& record);
+// The ECU is in test mode, or told to fire an output, by a record that has no bit of an unknown type.
+bool HoldsTheEcuInTest(const Table& record);
 
 // The lines for the report.
 Findings CheckCommandRecord(const Table& record);

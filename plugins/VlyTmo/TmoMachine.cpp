@@ -31,6 +31,7 @@ bool CTmoMachine::ReadUserLists() {
 }
 
 bool CTmoMachine::ReadConfiguration(const std::string& descriptor) {
+    document_ = descriptor;
     const auto ids = ReadDescriptor(host_, descriptor, kDescriptorInts);
     // The coil map only has to be readable: each test reads it anew.
     return ids && config_.Open(host_, (*ids)[kCommandVariable]) && ResolveName(host_, (*ids)[kCoilMap], coilMapName_) &&
@@ -46,6 +47,17 @@ void CTmoMachine::CheckConfiguration() {
         MarkIfFaulty(host_, config_.name, findings.State());
     }
     SetReport(findings.Text(Ui()));
+}
+
+void CTmoMachine::CloseDocument(const std::string& document) {
+    // Once the document is closed, nothing more can be written.
+    if (dialog_ && document == document_) dialog_->LeaveTestMode();
+    Close(document);
+}
+
+void CTmoMachine::CancelSetting(const std::string& action) {
+    if (dialog_ && IsRunning(action)) dialog_->LeaveTestMode();
+    CTableMachine::CancelSetting(action);
 }
 
 void CTmoMachine::OnValueChanged(const std::string& variable) {
@@ -95,6 +107,17 @@ bool CTmoMachine::SendTestCommand(const Table& record) {
     if (accepted && IsLive() && IsConnected()) accepted = host_.SendVariable(config_.name);
     lastCommandFailed_ = !accepted;
     return accepted;
+}
+
+void CTmoMachine::LeaveTestMode() {
+    if (!IsOpen()) return;
+    // The host may hold a record whose change notice has not come yet. A failed read leaves the copy as it was.
+    config_.Reload(host_);
+    if (!IsOpen() || !HoldsTheEcuInTest(config_.words)) return;
+    // Not the action's write: the action may have been reset, and the end of this transmission must not end it.
+    if (host_.WriteVariableTable(config_.name, NormalModeRecord()) && IsLive() && IsConnected()) {
+        host_.SendVariable(config_.name);
+    }
 }
 
 void CTmoMachine::EndWrite(const std::string& variable) {

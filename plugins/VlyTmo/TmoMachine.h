@@ -15,6 +15,10 @@ class CTmoMachine final : public CTableMachine {
 public:
     explicit CTmoMachine(const MachineSite& site);
 
+    // A test dialog that the closing or the reset ends takes the ECU out of test mode first, as Exit tests would.
+    void CloseDocument(const std::string& document);
+    void CancelSetting(const std::string& action) override;
+
     void OnValueChanged(const std::string& variable) override;
     void BeginTest(const std::string& action);
     void EndWrite(const std::string& variable) override;
@@ -24,6 +28,9 @@ public:
     // Hands the ECU a record while the test goes on. The one that ends the test goes through WriteConfigTable.
     // False when the host has refused to store or to transmit it: the ECU goes on as before.
     bool SendTestCommand(const Table& record);
+    // For a test dialog that ends other than by Exit tests: writes the normal-mode record, and has it transmitted to a
+    // live machine, unless the host's record has the ECU in normal mode already, or is of a type that is not known.
+    void LeaveTestMode();
 
 private:
     bool ReadUserLists() override;
@@ -35,6 +42,7 @@ private:
     std::optional<uint16_t> CoilLoadingTime();
     void OpenTestDialog(uint16_t coilTime);
 
+    std::string document_;
     std::string coilMapName_;
     bool lastCommandFailed_ = false;      // so the host may hold a record that the ECU has not got
     COrnCalTmoDialog* dialog_ = nullptr;  // after a take-over, the one in front

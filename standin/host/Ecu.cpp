@@ -41,7 +41,9 @@ bool CEcu::Save() {
 void CEcu::Close() {
     // A plug-in ignores a closing from inside its opening.
     closed_ = openings_ == 0;
+    ++closings_;
     SendToAll("CLSSET");
+    --closings_;
 }
 
 // The text is the name of the plug-in's running action.

@@ -45,8 +45,9 @@ public:
     std::string Shown(const std::string& variable) { return Shown(variable, (*this)[variable].Number()); }
     std::string Shown(const std::string& variable, int32_t raw);
 
-    // Since the last Close(), and not opened again.
-    bool IsClosed() const { return closed_; }
+    // Since the last Close() returned, and not opened again. While the closing is sent, a plug-in may still make its
+    // ECU safe.
+    bool IsClosed() const { return closed_ && closings_ == 0; }
     // Started and not reset yet.
     bool IsRunning(const std::string& action) const { return running_.contains(action); }
 
@@ -79,6 +80,7 @@ private:
     bool saveRefused_ = false;
     bool closed_ = false;
     int openings_ = 0;  // under way
+    int closings_ = 0;  // under way
 };
 
 }  // namespace tarvic::standin

@@ -1,31 +1,10 @@
-#include "standin/samples/VlyTmo.h"
-#include "tests/support/PluginTest.h"
+#include "tests/VlyTmo/TmoTest.h"
 
 namespace tarvic::standin::tmo {
 namespace {
 
-enum Control { kInjectionA = 1021, kInjectionD = 1024, kIgnitionB = 1026, kRunStop = 1030, kWaiting = 1035 };
-
-const Words kNormal{8, 0, 0, 0};
-const Words kIdle{8, 0x8000, 0, 0};
-
 constexpr const char* kNotReceivedText = "The data to be tuned has not been received";
 constexpr const char* kFormatText = "Config table format unknown";
-
-class Tmo : public PluginTest {
-protected:
-    Tmo() : PluginTest("VlyTmo") {}
-
-    // Starts the test on a live machine, and runs the script once the ECU has come back in test mode.
-    void WhenReady(CEcu& ecu, const CUser::Script& script) {
-        user.InDialog([&](CForm& dialog) {
-            ecu.Tick(kRestartMilliseconds);
-            host.log.clear();
-            script(dialog);
-        });
-        ecu.Start(kTest);
-    }
-};
 
 TEST_F(Tmo, OpeningReadsTheRecordAndTheCoilMap) {
     CEcu& ecu = Install();
@@ -223,6 +202,76 @@ TEST_F(Tmo, TheDialogClosesWhenTheEcuReportsNormalMode) {
     CEcu& ecu = Open(kLiveMachine);
     WhenReady(ecu, [&](CForm&) { ecu.RunCommand(kLeaveTestMode); });
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kTest)));
+}
+
+// However the host ends the dialog, the ECU is not left in test mode.
+TEST_F(Tmo, EndingTheTestOtherThanByExitTestsReturnsTheEcuToNormalMode) {
+    const EndOfTest close = [this](CEcu& ecu, CForm&) { host.log.clear(), ecu.Close(); };
+    const EndOfTest reset = [this](CEcu& ecu, CForm&) { host.log.clear(), ecu.Reset(kTest); };
+    // A second start opens a newer dialog, which stops the output but stays in test mode, over the first one.
+    const auto underATakeOver = [&](const EndOfTest& end) -> EndOfTest {
+        return [&, end](CEcu& ecu, CForm&) {
+            user.InDialog([&](CForm& newer) {
+                EXPECT_EQ(ecu[kRecord].Table(), kIdle);
+                end(ecu, newer);
+            });
+            ecu.Start(kTest);
+            EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other calibration is running")));
+        };
+    };
+    const struct {
+        const char* way;
+        EndOfTest end;
+    } ways[] = {{"close", close},
+                {"reset", reset},
+                {"take-over, close", underATakeOver(close)},
+                {"take-over, reset", underATakeOver(reset)}};
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        for (const auto& [way, end] : ways) {
+            SCOPED_TRACE(testing::Message() << way << " on machine " << index);
+            CEcu& ecu = WhileFiring(index, end);
+
+            EXPECT_EQ(ecu[kRecord].Table(), kNormal);
+            EXPECT_THAT(host.TakeCalls({0x40032, 0x40050}), ElementsAreArray(ReturnToNormalMode(index)));
+            if (ecu.Index() < kFirstLiveMachine) continue;
+            ecu.Tick(kRestartMilliseconds);
+            EXPECT_EQ(ecu[kActivity].Text(), "Normal mode");
+        }
+    }
+}
+
+TEST_F(Tmo, TheHostsOwnRecordDecidesWhetherTheEcuIsReturnedToNormalMode) {
+    const Words unknownType{8, 0x9000, 0, 0};
+    const Words unknownFormat = Sized({0xA000, 0});
+    // Without a change notice, only the host has the new record.
+    const auto unnotified = [](const Words& record) { return [record](CEcu& ecu) { ecu[kRecord].value = record; }; };
+    const auto notified = [](const Words& record) { return [record](CEcu& ecu) { ecu.Set(kRecord, record); }; };
+    const auto failing = [this](uint32_t code) { return [this, code](CEcu&) { host.Fail(code); }; };
+    const NameList written{LoggedWrite(kRecord, kNormal)};
+    const NameList sent{LoggedWrite(kRecord, kNormal), LoggedSend(kRecord)};
+    const NameList failure{AboutMachine("Action canceled\nDll data error")};
+    const struct {
+        std::function<void(CEcu&)> before;
+        Words left;
+        NameList calls;
+        NameList messages;
+    } cases[] = {
+        {unnotified(unknownType), unknownType, {}, {}},   {unnotified(kNormal), kNormal, {}, {}},
+        {notified(unknownFormat), unknownFormat, {}, {}}, {failing(0x40032), kFiringInjectionA, written, failure},
+        {failing(0x40050), kNormal, sent, failure},
+    };
+    for (const auto& [before, left, calls, messages] : cases) {
+        SCOPED_TRACE(testing::PrintToString(left));
+        CEcu& ecu = WhileFiring(kLiveMachine, [&](CEcu& ecu, CForm&) {
+            before(ecu);
+            host.log.clear();
+            ecu.Reset(kTest);
+            host.ClearInterceptors();
+        });
+        EXPECT_EQ(ecu[kRecord].Table(), left);
+        EXPECT_THAT(host.TakeCalls({0x40032, 0x40050}), ElementsAreArray(calls));
+        EXPECT_THAT(user.TakeMessages(), ElementsAreArray(messages));
+    }
 }
 
 TEST_F(Tmo, AnOutputCountsAsFiringUntilItsStopHasGoneOut) {

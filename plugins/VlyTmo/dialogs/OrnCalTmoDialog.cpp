@@ -107,7 +107,12 @@ bool COrnCalTmoDialog::ConfirmEarlyExit() {
                          DefaultAnswer::Yes);
 }
 
+void COrnCalTmoDialog::LeaveTestMode() {
+    if (!std::exchange(testsLeft_, true)) machine_.LeaveTestMode();
+}
+
 void COrnCalTmoDialog::EndTests() {
+    testsLeft_ = true;
     machine_.WriteConfigTable(NormalModeRecord());
     EndDialog(DialogResult::Ok);
 }

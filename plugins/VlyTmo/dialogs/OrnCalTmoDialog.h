@@ -20,12 +20,16 @@ public:
     // The ECU is there, in test mode.
     void LeaveWaitingState();
     void OnMachineDisconnected();
+    // However the dialog is ended, other than by Exit tests, the ECU is returned to normal mode first. Once only.
+    void LeaveTestMode();
 
 private:
     void OnInitDialog() override;
     void OnOK() override;
     // Escape must not leave the ECU in test mode.
     void OnCancel() override {}
+    // For whoever has ended the dialog without a word to the context.
+    void OnCancelled() override { LeaveTestMode(); }
 
     void OnSelectCommand(const Output& output);
     void OnRunStop();
@@ -38,6 +42,7 @@ private:
     uint16_t ignitionDuration_;
     bool restartExpected_;  // the one disconnection that the change of mode causes is still to come
     bool ready_ = false;
+    bool testsLeft_ = false;
     bool running_ = false;
     const Output* selected_ = nullptr;
 
