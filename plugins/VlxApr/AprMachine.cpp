@@ -79,12 +79,8 @@ bool CAprMachine::ReadEcuState() {
 // --- Closing
 
 // A learning does not outlive its document: nothing would be left to stop it. The reset stops it once more.
-void CAprMachine::OnClosed() {
-    definitions_.clear();
-    if (!IsRunning()) return;
-    // This is the closing's own work, which the document's end does not cut short.
-    const auto stopping = host_.EnterHandler();
-    StopEcuLearning();
+void CAprMachine::OnClosing() {
+    if (IsRunning()) StopEcuLearning();
 }
 
 // --- Checks

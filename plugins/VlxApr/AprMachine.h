@@ -59,7 +59,8 @@ private:
     void Reset() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     void OnOpened() override { Validate(); }
-    void OnClosed() override;
+    void OnClosing() override;
+    void OnClosed() override { definitions_.clear(); }
     bool BlocksSave() const override { return IsFaulty(state_); }
 
     bool ReadVariables(const Ints& ids);

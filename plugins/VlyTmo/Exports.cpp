@@ -8,7 +8,7 @@ using CVlyTmoApp = CPluginApp<CTmoMachine>;
 TARVIC_APPLICATION(CVlyTmoApp, VLYTMO)
 
 TARVIC_FIRST_EVENT(RUNSETTMO, &CTmoMachine::Run)
-TARVIC_EVENT(CLSSETTMO, &CTmoMachine::CloseDocument)
+TARVIC_EVENT(CLSSETTMO, &CTmoMachine::Close)
 TARVIC_EVENT(SAVSETTMO, &CTmoMachine::OnSave)
 TARVIC_EVENT(VALSETTMO, &CTmoMachine::OnValueChanged)
 

@@ -31,7 +31,6 @@ bool CTmoMachine::ReadUserLists() {
 }
 
 bool CTmoMachine::ReadConfiguration(const std::string& descriptor) {
-    document_ = descriptor;
     const auto ids = ReadDescriptor(host_, descriptor, kDescriptorInts);
     // The coil map only has to be readable: each test reads it anew.
     return ids && config_.Open(host_, (*ids)[kCommandVariable]) && ResolveName(host_, (*ids)[kCoilMap], coilMapName_) &&
@@ -49,10 +48,8 @@ void CTmoMachine::CheckConfiguration() {
     SetReport(findings.Text(Ui()));
 }
 
-void CTmoMachine::CloseDocument(const std::string& document) {
-    // Once the document is closed, nothing more can be written.
-    if (dialog_ && document == document_) dialog_->LeaveTestMode();
-    Close(document);
+void CTmoMachine::OnClosing() {
+    if (dialog_) dialog_->LeaveTestMode();
 }
 
 void CTmoMachine::CancelSetting(const std::string& action) {

@@ -15,8 +15,7 @@ class CTmoMachine final : public CTableMachine {
 public:
     explicit CTmoMachine(const MachineSite& site);
 
-    // A test dialog that the closing or the reset ends takes the ECU out of test mode first, as Exit tests would.
-    void CloseDocument(const std::string& document);
+    // A test dialog that the reset ends takes the ECU out of test mode first, as Exit tests would; so does the closing.
     void CancelSetting(const std::string& action) override;
 
     void OnValueChanged(const std::string& variable) override;
@@ -33,6 +32,7 @@ public:
     void LeaveTestMode();
 
 private:
+    void OnClosing() override;
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     void CheckConfiguration() override;
@@ -42,7 +42,6 @@ private:
     std::optional<uint16_t> CoilLoadingTime();
     void OpenTestDialog(uint16_t coilTime);
 
-    std::string document_;
     std::string coilMapName_;
     bool lastCommandFailed_ = false;      // so the host may hold a record that the ECU has not got
     COrnCalTmoDialog* dialog_ = nullptr;  // after a take-over, the one in front
