@@ -11,6 +11,7 @@ CChannelDraft::CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std:
       channel_(std::move(channel)),
       mayWrite_(std::move(mayWrite)),
       initialRecord_(channel_->config.words),
+      repairedRecord_(initialRecord_),
       record_(initialRecord_) {}
 
 void CChannelDraft::RememberPilotMap() { channel_->mapBeforeSetting = savedMap_ = ReadMap(); }
@@ -33,6 +34,7 @@ bool CChannelDraft::Repair() {
     if (!inputs_.HasCondition()) conditionName_.clear();
     initialInputs_ = mapInputs_ = inputs_;
     dataChanged_ = conditionChanged_ = mapRewritten_ = false;
+    repairedRecord_ = ChangedRecord().value_or(initialRecord_);
     return modeRepaired || alarmsRepaired || inputs_ != stored;
 }
 

@@ -55,6 +55,8 @@ public:
     Channel& Target() const { return *channel_; }
     // Nothing when the user has left the record as it was.
     std::optional<Table> ChangedRecord() const;
+    // The record as the draft found it, and as it stood once repaired.
+    DialogOrigin Origin() const { return {initialRecord_, repairedRecord_}; }
 
 private:
     std::string NameOrDrop(VariableId& id);
@@ -69,6 +71,7 @@ private:
     std::function<bool()> mayWrite_;
 
     Table initialRecord_;
+    Table repairedRecord_;
     Table record_;
     std::optional<MapKind> resetFor_;
 

@@ -141,8 +141,12 @@ NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts
 bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
     const Channel& channel = draft.Target();
     if (!CanWrite() || !IsListed(channel)) return false;
-    const auto record = draft.ChangedRecord();
-    if (!record || record == channel.config.words) return true;
+    const auto changed = draft.ChangedRecord();
+    if (!changed) return true;
+    // Only what the user changed goes into a record that has changed under the dialog.
+    const auto record = Rebased(draft.Origin(), *changed, channel.config.words, Subject{channel.config.name});
+    if (!record) return false;
+    if (record == channel.config.words) return true;
     if (!WriteForAction(channel.config.name, *record)) return false;
     written.push_back(channel.config.name);
     return true;

@@ -359,6 +359,21 @@ TEST_F(Dep, AlarmNumbersAreCheckedAndOnlyStoredForAllowedAlarms) {
     EXPECT_EQ(ecu[record2].Table(), With(before, kMode, {kMinimum | 2, 1028, 1046, 1048, 1052}));
 }
 
+TEST_F(Dep, OkKeepsWhatChangedInARecordUnderTheDialog) {
+    const auto edit = [&](CEcu& ecu, bool changeUnder) {
+        Set(ecu, [&](CForm& dialog) {
+            if (changeUnder) ecu.Set(record1, With(ecu[record1].Table(), kExtreme, {1234}));
+            dialog.Type(kImmediateTime, "5000");
+            dialog.Ok();
+        });
+        return ecu[record1].Table();
+    };
+    const Words alone = edit(Open(), false);
+    EXPECT_NE(alone, Open()[record1].Table());
+
+    EXPECT_EQ(edit(Open(), true), With(alone, kExtreme, {1234}));
+}
+
 TEST_F(Dep, DialogOffersOnlyTheAlarmsThatTheChannelHas) {
     const std::pair<Control, uint16_t> boxes[] = {{kImmediate, 1}, {kCumulative, 2}};
     for (const uint16_t allowed : {0, 1, 2, 3}) {

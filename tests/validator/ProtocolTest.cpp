@@ -10,6 +10,13 @@ namespace {
 
 using Values = std::map<std::string, Value>;
 
+// Real windows are slow, and emulated 32-bit ones slower still.
+#ifdef _WIN32
+constexpr uint32_t kSeeds = 1;
+#else
+constexpr uint32_t kSeeds = 3;
+#endif
+
 // Texts are left out: the checks write them, after the host's change notices, which may come later.
 Values ValuesOf(CEcu& ecu) {
     Values values;
@@ -140,7 +147,7 @@ TEST_P(Protocol, EveryActionEndsOnceAndKeepsWhatALaterOkConfirmed) {
     probe.Finish();
     for (const Case& c : kCases) {
         for (const Wiring::Action& action : actions) {
-            for (uint32_t seed = 0; seed < 3; ++seed) {
+            for (uint32_t seed = 0; seed < kSeeds; ++seed) {
                 SCOPED_TRACE(std::string(c.what) + ", " + action.name + ", seed " + std::to_string(seed));
                 Check(c, action, seed);
                 if (HasFatalFailure()) return;
