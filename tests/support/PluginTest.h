@@ -41,6 +41,9 @@ inline Words With(Words table, size_t first, const Words& words) {
 // A message about the sample machine: its name, a line break and the text.
 inline std::string AboutMachine(const std::string& text) { return "Bench ECU\n" + text; }
 
+// At least one message, and each of them this one: for a failure that a dialog meets again at each redraw.
+inline auto OneOrMoreOf(const std::string& message) { return testing::AllOf(Not(IsEmpty()), testing::Each(message)); }
+
 // A stand-in host and a simulated user. The test fails on a breach of the protocol, a complaint of the user, or a
 // message box that it has not taken.
 class HostTest : public testing::Test {
