@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "standin/host/StandInHost.h"
@@ -68,6 +69,24 @@ protected:
 
 private:
     std::string plugin_;
+};
+
+// A folder made fresh for one test, from which the host takes its plug-ins while the object lives. A test that puts
+// files of its own beside a plug-in does it here: the build's folder is read by every test that runs meanwhile.
+class CPluginFolder {
+public:
+    explicit CPluginFolder(CStandInHost& host);
+    CPluginFolder(const CPluginFolder&) = delete;
+    CPluginFolder& operator=(const CPluginFolder&) = delete;
+    // Unloads every plug-in first, since a loaded library cannot be removed.
+    ~CPluginFolder();
+
+    // Copies the library from the build's folder, under another plug-in's name if one is given.
+    void Copy(const std::string& plugin, const std::string& as = {}) const;
+
+private:
+    CStandInHost& host_;
+    std::filesystem::path path_;
 };
 
 }  // namespace tarvic::standin
