@@ -22,7 +22,7 @@ END
 
 passed=0 failed=0
 
-# Shows a GoogleTest log and adds up its results. A run that has died or timed out counts as one failure.
+# Shows a GoogleTest log and adds up its results. A run that has died counts as one failure, and its status is shown.
 tally() {
     local log=$1 status=$2 good bad
     tr -d '\r' <"$log" | grep -v -e '^Note: ' -e '^\[  PASSED  \]' || true
@@ -30,7 +30,11 @@ tally() {
     bad=$(grep -c '^\[  FAILED  \].* ms)' "$log" || true)
     ! grep -q ':heap:' "$log" || status=1
     # Wine can end a program with status 0, so the summary line has to be there too.
-    [[ $status == 0 && -n $good ]] || ((bad > 0)) || bad=1
+    if [[ $status != 0 || -z $good ]] && ((bad == 0)); then
+        [[ -n $good ]] || status+=" and without its summary"
+        echo "$log: ended with status $status"
+        bad=1
+    fi
     passed=$((passed + ${good:-0})) failed=$((failed + bad))
 }
 
