@@ -22,7 +22,7 @@ END
 
 passed=0 failed=0
 
-# Shows a GoogleTest log and adds up its results. A run that has died or timed out counts as one failure.
+# Shows a GoogleTest log and adds up its results. A run that has died counts as one failure, and its status is shown.
 tally() {
     local log=$1 status=$2 good bad
     tr -d '\r' <"$log" | grep -v -e '^Note: ' -e '^\[  PASSED  \]' || true
@@ -30,13 +30,18 @@ tally() {
     bad=$(grep -c '^\[  FAILED  \].* ms)' "$log" || true)
     ! grep -q ':heap:' "$log" || status=1
     # Wine can end a program with status 0, so the summary line has to be there too.
-    [[ $status == 0 && -n $good ]] || ((bad > 0)) || bad=1
+    if [[ $status != 0 || -z $good ]] && ((bad == 0)); then
+        [[ -n $good ]] || status+=" and without its summary"
+        echo "$log: ended with status $status"
+        bad=1
+    fi
     passed=$((passed + ${good:-0})) failed=$((failed + bad))
 }
 
-# In the background, so that a signal to this shell is acted on at once.
-limited() {
-    timeout --kill-after=10 900 "$@" &
+# In the background, so that a signal to this shell is acted on at once. With no time limit: the tests' watchdog stops
+# and names a test that hangs, whereas a limit on a whole shard would depend on how many shards share the processors.
+in_background() {
+    "$@" &
     wait $!
 }
 
@@ -57,12 +62,13 @@ in_shards() {
     done
 }
 
-native_shard() { limited "build/$1/bin/tests" --gtest_brief=1 "${options[@]}"; }
+native_shard() { in_background "build/$1/bin/tests" --gtest_brief=1 "${options[@]}"; }
 
 wine_shard() {
     start_own_wine "build/$1/wine-$2"
     # With its heap channel on, Wine puts guard bytes behind each block and into freed ones; the tests have them checked.
-    WINEDEBUG=-all,err+heap,warn+heap limited "${runner[@]}" "build/$1/bin/tests.exe" --gtest_brief=1 "${options[@]}"
+    WINEDEBUG=-all,err+heap,warn+heap in_background "${runner[@]}" "build/$1/bin/tests.exe" --gtest_brief=1 \
+        "${options[@]}"
 }
 
 step_native() {
@@ -80,7 +86,7 @@ under_wine() {
 step_win64() {
     under_wine win64
     say "Checking the samples in a host on another C runtime"
-    if limited "${runner[@]}" build/win64/bin/standin-ucrt.exe --check >build/win64/ucrt.log 2>&1; then
+    if in_background "${runner[@]}" build/win64/bin/standin-ucrt.exe --check >build/win64/ucrt.log 2>&1; then
         tail -n 1 build/win64/ucrt.log
     else
         cat build/win64/ucrt.log
@@ -129,6 +135,15 @@ for argument; do
     esac
 done
 ((${#steps[@]})) || steps=(native win64 win32)
+
+# One run at a time in a tree: runs share its builds, its Wine prefixes and its logs. The lock is held by a process of
+# its own for as long as this shell lives, and the programs of the run do not inherit it; else a Wine server that
+# outlived a killed run would keep the tree locked.
+mkdir -p build
+exec {lock}>build/test.lock
+flock -n $lock || { echo "Another ./test.sh is running in this tree." >&2 && exit 2; }
+tail --pid=$$ -f /dev/null &
+exec {lock}>&-
 
 for step in "${steps[@]}"; do "step_$step"; done
 ((passed + failed == 0)) || echo "$passed passed, $failed failed"

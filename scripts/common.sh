@@ -54,16 +54,19 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT TERM
 
-# Starts a screen that nobody sees, and makes it the display.
+# Starts a screen that nobody sees, and makes it the display. Xvfb names the display once it takes connections, however
+# long that takes on a busy machine; if it dies first, the name comes empty.
 start_screen() {
-    local number
-    number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
-    for _ in {1..200}; do [[ -s $number ]] && break || sleep 0.1; done
-    DISPLAY=:$(<"$number")
+    local folder number=
+    folder=$(mktemp -d)
+    mkfifo "$folder/display"
+    Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$folder/display" >/dev/null 2>&1 &
+    read -r number <"$folder/display" || true
+    rm -r "$folder"
+    [[ -n $number ]] || { echo "Xvfb did not start" >&2 && return 1; }
+    DISPLAY=:$number
     export DISPLAY
     window_manager=N
-    rm "$number"
 }
 
 start_wine() {
@@ -94,8 +97,12 @@ start_own_wine() {
     trap 'clean_up; "$wine_folder/wineserver64" -w; rm -rf "$WINEPREFIX"' EXIT
     trap 'exit 130' INT TERM
     rm -rf "$WINEPREFIX"
+    # Wine rewrites some files in place, its registry and .ini files among them, and a hard link would carry that into
+    # every copy. So only the system's programs and libraries are shared: no more than a prefix update writes them,
+    # and start_wine has had that done in the original before any copy.
     cp -al "$original" "$WINEPREFIX"
-    cp --remove-destination "$original"/*.reg "$WINEPREFIX"
+    (cd "$original" && find . -type f -regextype egrep ! -iregex '.*\.(dll|exe|drv|sys|ocx|acm|cpl|ds|tlb|ax|com)' \
+        -exec cp --preserve=all --remove-destination --parents -t "$WINEPREFIX" {} +)
     start_screen
     start_wine
 }

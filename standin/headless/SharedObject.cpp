@@ -30,10 +30,12 @@ private:
 
 }  // namespace
 
-std::string PluginPath(const std::string& plugin) {
-    static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return folder / (plugin + ".so");
+std::string ProgramFolder() {
+    static const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return folder;
 }
+
+std::string PluginPath(const std::string& plugin) { return PluginFolder() + '/' + plugin + ".so"; }
 
 std::unique_ptr<CLibrary> LoadPlugin(const std::string& plugin, HostLink link) {
     return std::make_unique<CSharedObject>(plugin, link);

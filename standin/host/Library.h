@@ -21,7 +21,13 @@ std::unique_ptr<CLibrary> LoadPlugin(const std::string& plugin, HostLink link);
 
 bool IsPluginBuilt(const std::string& plugin);
 
-// Where the plug-ins are taken from: beside the running program.
+// Where the plug-ins are taken from: beside the running program, unless another folder has been named.
+std::string PluginFolder();
 std::string PluginPath(const std::string& plugin);
+// A test that puts files of its own beside a plug-in copies it into a folder of its own and has it taken from there.
+// The empty name stands for the program's folder again.
+void TakePluginsFrom(std::string folder);
+// Each platform's.
+std::string ProgramFolder();
 
 }  // namespace tarvic::standin

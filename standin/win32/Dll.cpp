@@ -57,11 +57,13 @@ std::vector<TemplateControl> PluginDialog(const std::string& plugin, TemplateId 
     return ReadDialogTemplate(CResourceReader({words, SizeofResource(module, found) / sizeof(wchar_t)}));
 }
 
-std::string PluginPath(const std::string& plugin) {
+std::string ProgramFolder() {
     std::array<wchar_t, 1024> buffer{};
     const std::string program = ToUtf8({buffer.data(), GetModuleFileNameW(nullptr, buffer.data(), buffer.size())});
-    return program.substr(0, program.find_last_of("\\/") + 1) + plugin + ".dll";
+    return program.substr(0, program.find_last_of("\\/"));
 }
+
+std::string PluginPath(const std::string& plugin) { return PluginFolder() + '\\' + plugin + ".dll"; }
 
 std::unique_ptr<CLibrary> LoadPlugin(const std::string& plugin, HostLink) {
     return std::make_unique<CDll>(PluginPath(plugin));

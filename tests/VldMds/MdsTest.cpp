@@ -269,7 +269,7 @@ TEST_F(Mds, SameVariableKeepsTheLimitsWhenTheRangeCannotBeRead) {
     EXPECT_EQ(
         Edited(ecu, GroupWords({rotary, 2, 4}, {water, 5, 9}, {}), [](CForm& dialog) { dialog.Click(kSameVariable); }),
         GroupWords({rotary, 2, 4}, {rotary, 5, 9}, {rotary, 0, 0}));
-    EXPECT_THAT(user.TakeMessages(), testing::Each(AboutMachine("Action canceled\nDll data error")));
+    EXPECT_THAT(user.TakeMessages(), OneOrMoreOf(AboutMachine("Action canceled\nDll data error")));
 }
 
 TEST_F(Mds, ALockedGroupIsLeftAlone) {

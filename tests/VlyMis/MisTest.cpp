@@ -1,4 +1,3 @@
-#include "standin/host/Library.h"
 #include "standin/samples/VlyMis.h"
 #include "standin/samples/VlyTmo.h"
 #include "tests/support/PluginTest.h"
@@ -176,7 +175,9 @@ TEST_F(Mis, CoilMapIsAlsoFoundByTheActionsName) {
 }
 
 TEST_F(Mis, EngineTestLoadsTheCoilForTheTypedTime) {
-    if (!IsPluginBuilt("VlyTmo")) GTEST_SKIP() << "needs VlyTmo";
+#ifndef TARVIC_WITH_VlyTmo
+    GTEST_SKIP() << "needs VlyTmo, which this build leaves out";
+#endif
     enum TestControl { kIgnitionA = 1025, kRunStop = 1030 };
     const struct {
         ControlId layout;

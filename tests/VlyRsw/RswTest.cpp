@@ -157,7 +157,7 @@ TEST_F(Rsw, WithoutAMeasureTheDialogKeepsTheStoredLevels) {
 
     ecu.Start(kSetting);
 
-    EXPECT_THAT(user.TakeMessages(), testing::Each(AboutMachine("Action canceled\nDll target error")));
+    EXPECT_THAT(user.TakeMessages(), OneOrMoreOf(AboutMachine("Action canceled\nDll target error")));
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kSetting)));
 }
 

@@ -39,4 +39,28 @@ CEcu& PluginTest::Open(MachineIndex index, Condition condition) {
     return ecu;
 }
 
+CPluginFolder::CPluginFolder(CStandInHost& host) : host_(host) {
+    // The temporary folder may be shared with other runs, and may hold what a run that died has left.
+    for (int number = 0;; ++number) {
+        path_ = std::filesystem::temp_directory_path() / ("tarvic-plugins-" + std::to_string(number));
+        if (std::filesystem::create_directory(path_)) break;
+    }
+    host_.UnloadAll();
+    TakePluginsFrom(path_.string());
+}
+
+CPluginFolder::~CPluginFolder() {
+    host_.UnloadAll();
+    TakePluginsFrom({});
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    EXPECT_FALSE(error) << "cannot remove " << path_ << ": " << error.message();
+}
+
+void CPluginFolder::Copy(const std::string& plugin, const std::string& as) const {
+    const auto file = [](const std::string& name) { return std::filesystem::path(PluginPath(name)).filename(); };
+    std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / file(plugin),
+                               path_ / file(as.empty() ? plugin : as));
+}
+
 }  // namespace tarvic::standin

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "standin/host/StandInHost.h"
@@ -41,6 +42,9 @@ inline Words With(Words table, size_t first, const Words& words) {
 // A message about the sample machine: its name, a line break and the text.
 inline std::string AboutMachine(const std::string& text) { return "Bench ECU\n" + text; }
 
+// At least one message, and each of them this one: for a failure that a dialog meets again at each redraw.
+inline auto OneOrMoreOf(const std::string& message) { return testing::AllOf(Not(IsEmpty()), testing::Each(message)); }
+
 // A stand-in host and a simulated user. The test fails on a breach of the protocol, a complaint of the user, or a
 // message box that it has not taken.
 class HostTest : public testing::Test {
@@ -65,6 +69,24 @@ protected:
 
 private:
     std::string plugin_;
+};
+
+// A folder made fresh for one test, from which the host takes its plug-ins while the object lives. A test that puts
+// files of its own beside a plug-in does it here: the build's folder is read by every test that runs meanwhile.
+class CPluginFolder {
+public:
+    explicit CPluginFolder(CStandInHost& host);
+    CPluginFolder(const CPluginFolder&) = delete;
+    CPluginFolder& operator=(const CPluginFolder&) = delete;
+    // Unloads every plug-in first, since a loaded library cannot be removed.
+    ~CPluginFolder();
+
+    // Copies the library from the build's folder, under another plug-in's name if one is given.
+    void Copy(const std::string& plugin, const std::string& as = {}) const;
+
+private:
+    CStandInHost& host_;
+    std::filesystem::path path_;
 };
 
 }  // namespace tarvic::standin

@@ -1394,9 +1394,11 @@ std::optional<std::string> ControlText(const std::string& plugin, const DialogTe
 }
 
 TEST(Texts, EachPluginShowsItsOwn) {
+    // Those that the build has: each comes with its sample.
+    const NameList built = SampledPlugins();
     size_t checked = 0;
     for (const auto& [plugin, strings, dialogs] : kTexts) {
-        if (!IsPluginBuilt(plugin)) continue;
+        if (std::ranges::find(built, plugin) == built.end()) continue;
         ++checked;
         const auto expectString = [plugin](const StringText& expected) {
             EXPECT_EQ(PluginString(plugin, expected.id), std::optional<std::string>(expected.text))

@@ -4,7 +4,6 @@
 #include <commctrl.h>
 #include <shlwapi.h>
 
-#include "base/ScopeExit.h"
 #include "standin/samples/VlyRsw.h"
 #include "standin/win32/Inspection.h"
 #include "standin/win32/WindowDriver.h"
@@ -47,12 +46,9 @@ TEST(Win32Numbers, TheReaderAgreesWithTheSystems) {
 }
 
 TEST_F(Win32, AFrenchHostGetsTheSatellitesTextsWithoutItsCodeRunning) {
-    const std::string satellite = PluginPath("VlyRswFRA");
-    ASSERT_TRUE(CopyFileA(PluginPath("SatelliteFixture").c_str(), satellite.c_str(), FALSE));
-    const ScopeExit remove([&] {
-        host.UnloadAll();
-        EXPECT_TRUE(DeleteFileA(satellite.c_str()));
-    });
+    const CPluginFolder folder(host);
+    folder.Copy("VlyRsw");
+    folder.Copy("SatelliteFixture", "VlyRswFRA");
     host.language = 1036;
     EXPECT_EQ(host.Load("VlyRsw").language, 1036);
 
