@@ -26,7 +26,8 @@ passed=0 failed=0
 tally() {
     local log=$1 status=$2 good bad
     tr -d '\r' <"$log" | grep -v -e '^Note: ' -e '^\[  PASSED  \]' || true
-    good=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$log")
+    # One summary for each round of --gtest_repeat.
+    good=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' | awk '{ sum += $1 } END { if (NR) print sum }')
     bad=$(grep -c '^\[  FAILED  \].* ms)' "$log" || true)
     ! grep -q ':heap:' "$log" || status=1
     # Wine can end a program with status 0, so the summary line has to be there too.
