@@ -156,14 +156,20 @@ TEST_P(Protocol, EveryActionEndsOnceAndKeepsWhatALaterOkConfirmed) {
     }
 }
 
-TEST_P(Protocol, TheConnectionExportReadsNoText) {
+TEST_P(Protocol, ExportsThatIgnoreTheirTextReadNone) {
     // Nothing is mapped at the bottom of the address space: a read there ends the program.
     const auto* const unreadable = reinterpret_cast<const char*>(uintptr_t{16});
+    const std::string feature = RegistrationName(GetParam()).substr(3);
+    // The gearbox's timer and disconnection name its running action; the fuel pressure's importation has no text.
+    NameList textless{"CONSET" + feature};
+    if (feature != "GEA") textless.insert(textless.end(), {"DECSET" + feature, "TIMSET" + feature});
+    if (feature == "PMF") textless.insert(textless.end(), {"IMASETPMF", "EMASETPMF"});
     CTrial trial(host, user, GetParam(), {}, Choices({}));
     trial.Ecu().Open();
-    const std::string connection = "CONSET" + RegistrationName(GetParam()).substr(3);
-    host.CallEvent(connection, trial.Ecu().Index(), unreadable);
-    host.CallEvent(connection, kMachineCount, unreadable);
+    for (const std::string& event : textless) {
+        host.CallEvent(event, trial.Ecu().Index(), unreadable);
+        host.CallEvent(event, kMachineCount, unreadable);
+    }
     EXPECT_THAT(trial.Finish(), IsEmpty());
 }
 
