@@ -7,7 +7,7 @@ void CAction::Begin(ActionKind kind, const std::string& name) {
     name_ = name;
     ++serial_;
     ended_ = false;
-    written_.reset();
+    written_ = false;
     awaited_.clear();
 }
 
@@ -21,7 +21,7 @@ void CAction::TakeOver(const std::string& name) {
 
 void CAction::Reset() {
     kind_.reset();
-    written_.reset();
+    written_ = false;
     awaited_.clear();
 }
 

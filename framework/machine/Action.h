@@ -32,6 +32,7 @@ public:
     const std::string& Name() const { return name_; }
     // Changes at each start and take-over: a dialog opened before either no longer owns the action.
     uint32_t Serial() const { return serial_; }
+    // For transmissions that it has asked for.
     bool IsWaiting() const { return !awaited_.empty(); }
 
     // 0x30003, unless this action has had it.
@@ -41,10 +42,8 @@ public:
     // The ends sent under that name so far.
     uint32_t EndsOf(const std::string& name) const;
 
-    // A table that the action has written, last.
-    void OnWritten(const std::string& table) { written_ = table; }
-    bool HasWritten() const { return written_.has_value(); }
-    bool HasWrittenLast(const std::string& table) const { return written_ == table; }
+    void OnWritten() { written_ = true; }
+    bool HasWritten() const { return written_; }
 
     // Before the request, since the host may answer from inside it.
     void Await(const std::string& variable) { awaited_.insert(variable); }
@@ -58,7 +57,7 @@ private:
     std::string name_;
     uint32_t serial_ = 0;
     bool ended_ = true;
-    std::optional<std::string> written_;
+    bool written_ = false;  // a table, since the start
     std::set<std::string> awaited_;
     std::map<std::string, uint32_t> ends_;  // sent for each name
 };

@@ -116,7 +116,7 @@ bool CMachine::WriteForAction(const std::string& name, const Table& table) {
         EndAction();
         return false;
     }
-    if (IsRunning()) action_.OnWritten(name);
+    if (IsRunning()) action_.OnWritten();
     return true;
 }
 

@@ -88,7 +88,8 @@ protected:
     bool CheckConnected();
 
     // Runs one of the action's dialogs, which the reset and the closing of the document cancel. Cancel ends the action,
-    // unless another has begun since. True when the user has confirmed it and CanWrite().
+    // unless a take-over or a new start has come since the dialog opened. True when the user has confirmed it and
+    // CanWrite().
     bool RunDialog(CDialog& dialog);
     // Shows a modeless dialog, which the same events destroy. A failure ends the action.
     bool ShowModeless(const std::shared_ptr<CDialog>& dialog);
@@ -98,7 +99,6 @@ protected:
     // failed the action has been ended.
     bool WriteForAction(const std::string& name, const Table& table);
     bool HasWritten() const { return action_.HasWritten(); }
-    bool HasWrittenLast(const std::string& name) const { return action_.HasWrittenLast(name); }
     // Has the variable transmitted if the action wrote it and an ECU is there to receive it; otherwise ends the action.
     void RequestTransmission(const std::string& variable) { FinishEdit(variable, HasWritten()); }
     // The same after a dialog's OK, for what that OK wrote.
