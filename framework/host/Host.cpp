@@ -71,8 +71,13 @@ std::optional<int32_t> CHost::ProbeScalar(Code code, const std::string& name) {
     return port_.Read(code, name).block.AsScalar();
 }
 
+std::optional<ActionResult> CHost::TryWrite(Code code, const std::string& name, Block request) {
+    if (!MayWrite()) return std::nullopt;
+    return port_.Write(code, name, std::move(request));
+}
+
 bool CHost::Write(Code code, const std::string& name, Block request) {
-    return MayWrite() && Succeeded(port_.Write(code, name, std::move(request)));
+    return Settle(TryWrite(code, name, std::move(request)));
 }
 
 bool CHost::WriteScalar(Code code, const std::string& name, int32_t value) {
@@ -266,21 +271,19 @@ std::optional<Block> CHost::ReadVariableBlock(const std::string& name) {
 }
 
 bool CHost::WriteVariableValue(const std::string& name, int32_t value) {
-    return WriteScalar(Code::WriteVariable, name, value);
+    return Settle(TryWriteVariableValue(name, value));
 }
 
 bool CHost::WriteVariableTable(const std::string& name, std::span<const uint16_t> words) {
-    return Write(Code::WriteVariable, name, port_.Array(words));
+    return Settle(TryWriteVariableTable(name, words));
 }
 
 std::optional<ActionResult> CHost::TryWriteVariableValue(const std::string& name, int32_t value) {
-    if (!MayWrite()) return std::nullopt;
-    return port_.Write(Code::WriteVariable, name, port_.Scalar(value));
+    return TryWrite(Code::WriteVariable, name, port_.Scalar(value));
 }
 
 std::optional<ActionResult> CHost::TryWriteVariableTable(const std::string& name, std::span<const uint16_t> words) {
-    if (!MayWrite()) return std::nullopt;
-    return port_.Write(Code::WriteVariable, name, port_.Array(words));
+    return TryWrite(Code::WriteVariable, name, port_.Array(words));
 }
 
 bool CHost::WriteVariableText(const std::string& name, const std::string& text) {

@@ -195,6 +195,8 @@ private:
     std::optional<std::wstring> QueryWideText(ActionCode code, const std::string& name, Block request = {});
     std::optional<int32_t> ProbeScalar(ActionCode code, const std::string& name);
     bool WriteScalar(ActionCode code, const std::string& name, int32_t value);
+    // Nothing when the handler's document is gone, and the write dropped.
+    std::optional<ActionResult> TryWrite(ActionCode code, const std::string& name, Block request);
     bool Write(ActionCode code, const std::string& name, Block request);
     bool MayWrite() const { return outlived_.empty() || !outlived_.back(); }
     bool Succeeded(ActionResult result);

@@ -158,10 +158,8 @@ private:
         const auto table = Rebased(origin, edited, item.config.words, Subject{item.config.name, labelForm_});
         if (!table) return false;
         const bool changed = *table != item.config.words;
-        if (changed && !WriteForAction(item.config.name, *table)) return false;
+        if (changed && !WriteForAction(item.config, *table)) return false;
         item.checks.StopDeferring();
-        // The host's change notice will say the same, unless it sends none.
-        if (changed) item.config.words = *table;
         return changed;
     }
 

@@ -110,13 +110,15 @@ void CMachine::CloseDialogs() {
     if (const auto dialog = std::exchange(modelessDialog_, nullptr)) dialog->EndDialog(DialogResult::Cancel);
 }
 
-bool CMachine::WriteForAction(const std::string& name, const Table& table) {
+bool CMachine::WriteForAction(HostTable& table, const Table& words) {
     if (!CanWrite()) return false;
-    if (!host_.WriteVariableTable(name, table)) {
+    if (!host_.WriteVariableTable(table.name, words)) {
         EndAction();
         return false;
     }
     if (IsRunning()) action_.OnWritten();
+    // The host's change notice will say the same, unless it sends none.
+    table.words = words;
     return true;
 }
 

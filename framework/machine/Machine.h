@@ -95,9 +95,9 @@ protected:
     bool ShowModeless(const std::shared_ptr<CDialog>& dialog);
     void CloseDialogs();
 
-    // Writes a table for the action, which then has something to transmit. False: nothing was written, and if the write
-    // failed the action has been ended.
-    bool WriteForAction(const std::string& name, const Table& table);
+    // Writes a table for the action, which then has something to transmit, and keeps what it wrote as the copy. False:
+    // nothing was written, and if the write failed the action has been ended.
+    bool WriteForAction(HostTable& table, const Table& words);
     bool HasWritten() const { return action_.HasWritten(); }
     // Has the variable transmitted if the action wrote it and an ECU is there to receive it; otherwise ends the action.
     void RequestTransmission(const std::string& variable) { FinishEdit(variable, HasWritten()); }

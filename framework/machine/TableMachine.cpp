@@ -12,10 +12,8 @@ void CTableMachine::OnValueChanged(const std::string& variable) {
 bool CTableMachine::WriteConfigTable(const Table& edited, bool evenIfUnchanged) {
     if (!CanWrite()) return false;
     const bool changed = evenIfUnchanged || edited != config_.words;
-    if (changed && !WriteForAction(config_.name, edited)) return false;
+    if (changed && !WriteForAction(config_, edited)) return false;
     checks_.StopDeferring();
-    // The host's change notice will say the same, unless it sends none.
-    if (changed) config_.words = edited;
     return changed;
 }
 

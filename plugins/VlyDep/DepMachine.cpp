@@ -139,7 +139,7 @@ NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts
 
 // True when the document holds the record that the user wants, be it without a write.
 bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
-    const Channel& channel = draft.Target();
+    Channel& channel = draft.Target();
     if (!CanWrite() || !IsListed(channel)) return false;
     const auto changed = draft.ChangedRecord();
     if (!changed) return true;
@@ -147,7 +147,7 @@ bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
     const auto record = Rebased(draft.Origin(), *changed, channel.config.words, Subject{channel.config.name});
     if (!record) return false;
     if (record == channel.config.words) return true;
-    if (!WriteForAction(channel.config.name, *record)) return false;
+    if (!WriteForAction(channel.config, *record)) return false;
     written.push_back(channel.config.name);
     return true;
 }

@@ -117,11 +117,6 @@ void CTmoMachine::LeaveTestMode() {
     }
 }
 
-void CTmoMachine::EndWrite(const std::string& variable) {
-    // The records sent while the test goes on do not end it.
-    if (HasWritten()) CTableMachine::EndWrite(variable);
-}
-
 // --- The link to the ECU, which drops while it changes mode
 
 void CTmoMachine::OnConnect() {

@@ -20,12 +20,12 @@ public:
 
     void OnValueChanged(const std::string& variable) override;
     void BeginTest(const std::string& action);
-    void EndWrite(const std::string& variable) override;
     void OnConnect();
     void OnDisconnect();
 
-    // Hands the ECU a record while the test goes on. The one that ends the test goes through WriteConfigTable.
-    // False when the host has refused to store or to transmit it: the ECU goes on as before.
+    // Hands the ECU a record while the test goes on; the action does not wait for its transmission, whose end ends
+    // nothing. The one that ends the test goes through WriteConfigTable. False when the host has refused to store or to
+    // transmit it: the ECU goes on as before.
     bool SendTestCommand(const Table& record);
     // For a test dialog that ends other than by Exit tests: writes the normal-mode record, and has it transmitted to a
     // live machine, unless the host's record has the ECU in normal mode already, or is of a type that is not known.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -16,6 +17,10 @@ namespace tarvic::standin {
 
 // "VLYRSW" for the plug-in "VlyRsw".
 std::string RegistrationName(const std::string& plugin);
+
+// What a host may pass where an export takes no text: an address that leads nowhere, as nothing is mapped so low. A
+// plug-in that reads it ends the program.
+inline const char* const kUnreadableText = reinterpret_cast<const char*>(uintptr_t{16});
 
 // When the host sends what a call sets off: a change notice, the end of a transmission, the reset of an ended action.
 enum class Delivery { InsideTheCall, Afterwards };

@@ -279,14 +279,12 @@ TEST_F(LifeCycle, AnEarlierDialogWritesNothingOnATableThatHasChangedItsLength) {
 }
 
 TEST_F(LifeCycle, AnExportReadsNoArgumentThatItIgnores) {
-    // Nothing is mapped at the bottom of the address space: a read there ends the program.
-    const auto* const unreadable = reinterpret_cast<const char*>(uintptr_t{16});
     CEcu& ecu = Open(kLiveMachine);
     for (const char* event : {"CONSETRSW", "DECSETRSW", "TIMSETRSW"}) {
-        host.CallEvent(event, ecu.Index(), unreadable);
-        host.CallEvent(event, kMachineCount + 7, unreadable);
+        host.CallEvent(event, ecu.Index(), kUnreadableText);
+        host.CallEvent(event, kMachineCount + 7, kUnreadableText);
     }
-    host.CallEvent("DEBSETRSW", kMachineCount, unreadable);
+    host.CallEvent("DEBSETRSW", kMachineCount, kUnreadableText);
     EXPECT_THAT(host.TakeCalls(), IsEmpty());
 }
 

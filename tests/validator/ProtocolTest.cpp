@@ -157,8 +157,6 @@ TEST_P(Protocol, EveryActionEndsOnceAndKeepsWhatALaterOkConfirmed) {
 }
 
 TEST_P(Protocol, ExportsThatIgnoreTheirTextReadNone) {
-    // Nothing is mapped at the bottom of the address space: a read there ends the program.
-    const auto* const unreadable = reinterpret_cast<const char*>(uintptr_t{16});
     const std::string feature = RegistrationName(GetParam()).substr(3);
     // The gearbox's timer and disconnection name its running action; the fuel pressure's importation has no text.
     NameList textless{"CONSET" + feature};
@@ -167,8 +165,8 @@ TEST_P(Protocol, ExportsThatIgnoreTheirTextReadNone) {
     CTrial trial(host, user, GetParam(), {}, Choices({}));
     trial.Ecu().Open();
     for (const std::string& event : textless) {
-        host.CallEvent(event, trial.Ecu().Index(), unreadable);
-        host.CallEvent(event, kMachineCount, unreadable);
+        host.CallEvent(event, trial.Ecu().Index(), kUnreadableText);
+        host.CallEvent(event, kMachineCount, kUnreadableText);
     }
     EXPECT_THAT(trial.Finish(), IsEmpty());
 }

@@ -251,9 +251,9 @@ void CTrial::RandomEvent() {
                 ecu_.Disconnect();
             } else {
                 ecu_.Connect();
-                // The connection export has no text: a host may pass anything there. Nothing is mapped so low.
+                // The connection export has no text: a host may pass anything there.
                 const std::string connection = "CONSET" + RegistrationName(Wired().plugin).substr(3);
-                host_.CallEvent(connection, ecu_.Index(), reinterpret_cast<const char*>(uintptr_t{16}));
+                host_.CallEvent(connection, ecu_.Index(), kUnreadableText);
             }
             break;
         case 13: ecu_.Tick(choices_.Word() % 6000); break;
