@@ -140,8 +140,8 @@ void CPmfMachine::SetMapInputs(const Table& table, bool regulating) {
 
 void CPmfMachine::BeginImportation() {
     if (!IsOpen()) return;
-    // A start without an end before it: the table may already hold imported inputs that nobody has judged.
-    importation_ = Importation{.tableBefore = importation_ ? importation_->tableBefore : config_.words};
+    // A start without an end before it goes on with the same importation: what that brought is still to be judged.
+    if (!importation_) importation_ = Importation{.tableBefore = config_.words};
 }
 
 void CPmfMachine::EndImportation() {

@@ -356,6 +356,19 @@ TEST_F(PmfImportation, ChangedInputsAreKeptWithAWarningOrPutBack) {
     }
 }
 
+TEST_F(PmfImportation, AnImportationStartedAgainBeforeItsEndJudgesWhatTheFirstStartBrought) {
+    CEcu& ecu = OpenDocument(false);
+    ecu.Send("IMASETPMF");
+    ecu.Set(kTable, FuelTable(kNoVariable, speed));
+    ecu.Send("IMASETPMF");
+    ecu.Set(kIntegralMap, Retuned(ecu[kIntegralMap].Table()));
+    ecu.Send("EMASETPMF");
+
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(HasSubstr("input variable of the\n- Differential map"), HasSubstr("Integral map")));
+    EXPECT_EQ(ecu[kTable].Table(), FuelTable(speed, speed));
+}
+
 TEST_F(PmfImportation, AMapOnThePressureDifferenceIsAcceptedSilently) {
     CEcu& ecu = OpenDocument(false);
     ecu.Set(kTable, FuelTable(kNoVariable, speed));
