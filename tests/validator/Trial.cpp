@@ -30,8 +30,8 @@ void ToExtremes(std::vector<Element>& elements, Choices& choices) {
     using Bits = std::make_unsigned_t<Element>;
     constexpr std::array kExtremes{Element{0}, Element{1}, static_cast<Element>(Bits{1} << (8 * sizeof(Bits) - 1)),
                                    static_cast<Element>(~Bits{0})};
-    // Two words decide it all, so that a long map does not use up a storm's choices.
-    const uint16_t changed = choices.Word();
+    // All of them, or some: a few choices decide it all, so that a long map does not use up a storm's.
+    const uint16_t changed = choices.OneIn(2) ? 0xFFFF : choices.Word();
     const uint16_t extremes = choices.Word();
     size_t small = 0;
     // The size word stays, or the plug-in would never get past it.
@@ -226,9 +226,9 @@ void CTrial::Damage(Value& value) {
         *number = choices_.OneIn(8) ? -AnyWord() : AnyWord();
     } else if (length == 0 || choices_.OneIn(4)) {
         Cut(value, choices_.Below(length + 8));
-    } else if (auto* words = std::get_if<Words>(&value); words && choices_.OneIn(3)) {
+    } else if (auto* words = std::get_if<Words>(&value); words && choices_.OneIn(2)) {
         ToExtremes(*words, choices_);
-    } else if (auto* ints = std::get_if<Ints>(&value); ints && choices_.OneIn(3)) {
+    } else if (auto* ints = std::get_if<Ints>(&value); ints && choices_.OneIn(2)) {
         ToExtremes(*ints, choices_);
     } else {
         // Counts and positions stand at the front.
