@@ -108,6 +108,28 @@ TEST_F(Mis, CoilDialogRefusesUnusableFigures) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kCoilSetting)));
 }
 
+// An engine table with no cylinders: the dialog opens on it, and OK computes nothing from it.
+TEST_F(Mis, CoilDialogOpensOnAnEngineWithoutCylinders) {
+    CEcu& ecu = Open(kLiveMachine);
+    ecu[kEngineTable].Table()[kLayoutWord] = 1;
+    ecu[kEngineTable].Table()[kCylindersWord] = 0;
+    user.InDialog([&](CForm& dialog) {
+        EXPECT_EQ(dialog.Text(kCylinders), "0");
+        EXPECT_TRUE(dialog.IsChecked(kDistributed));
+        dialog.Type(kTimeEdits[0], "6000");
+        dialog.Ok();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("between 1 and 12")));
+        dialog.Type(kCylinders, "4");
+        host.log.clear();
+        dialog.Ok();
+    });
+
+    ecu.Start(kCoilSetting);
+
+    EXPECT_THAT(host.TakeCalls(kOutcome),
+                ElementsAre(StartsWith("40032 MAP_COILLOAD"), LoggedSend(kCoilMap), LoggedEnd(kCoilSetting)));
+}
+
 TEST_F(Mis, AMapRefusedInTheHostIsPutBack) {
     CEcu& ecu = Open(kLiveMachine);
     const Words stored = ecu[kCoilMap].Table();

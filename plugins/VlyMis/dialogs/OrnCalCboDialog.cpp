@@ -31,7 +31,9 @@ void COrnCalCboDialog::OnInitDialog() {
 void COrnCalCboDialog::OnOK() {
     const auto loading = ReadLoading();
     if (!loading) return;
-    const DialogOrigin origin{unedited_.words, BuildCoilMap(initial_)};
+    // What the user has changed is told from the map that the loading it opened on gives; a loading that it would have
+    // refused gives none, and then from the map as it was read.
+    const DialogOrigin origin{unedited_.words, IsAcceptable(initial_) ? BuildCoilMap(initial_) : unedited_.words};
     const auto write = machine_.CoilMapToWrite(unedited_.name, origin, BuildCoilMap(*loading), serial_);
     if (!write) return EndDialog(DialogResult::Cancel);
     if (!Write(write->map)) return;
