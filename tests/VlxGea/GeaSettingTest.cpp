@@ -448,6 +448,8 @@ TEST_F(GeaRecording, LimitsReachFortyPercentOfTheWayToTheNeighbours) {
         {{1, 5000}, {0, 2000, 3001, 5000}},
         {{2000}, {1240, 2600}, {100, 3500}},
         {{50}, {100, 1430}, {100, 3500}},
+        // A measure's range far wider than a word: the reach is clamped, not wrapped round to nothing.
+        {{2000}, {0, 3200}, {-107'372'183, 5000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.means));
