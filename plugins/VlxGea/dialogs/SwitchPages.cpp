@@ -41,7 +41,7 @@ void CSwitchLevelsPage::OnInitDialog() {
 }
 
 void CSwitchLevelsPage::RefreshLevels() {
-    // Without a range the levels stay as they are, and so do their controls.
+    // Without a range the levels stay as they are, and their controls stay off.
     FitSwitchLevels(gears_, levels_.value_or(kWordRange));
     ShowLevel(up_, GearTable::kUpshiftLevel);
     ShowLevel(down_, GearTable::kDownshiftLevel);
