@@ -60,6 +60,8 @@ public:
     // Once for each action, whoever asks. The action still counts as running until the host resets it.
     void EndAction();
     bool HasEnded() const { return action_.HasEnded(); }
+    // The ends sent under that name so far, by any action.
+    uint32_t EndsOf(const std::string& action) const { return action_.EndsOf(action); }
     // Changes when an action begins or is taken over: a dialog that keeps it knows whether its action has a newer one.
     uint32_t ActionSerial() const { return action_.Serial(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "base/ScopeExit.h"
 #include "standin/host/Services.h"
@@ -20,6 +21,27 @@ constexpr std::array kTypedTexts{"",      "0",  "1",   "12",       "100",  "2500
 void Append(NameList& list, const NameList& more) { list.insert(list.end(), more.begin(), more.end()); }
 
 bool ChangesDocument(const Call& call) { return call.code == 0x40060 || (IsWrite(call.code) && call.code != 0x11001); }
+
+// Small numbers in a sound table are mostly counts, indexes and sets of bits. Some of them at once become none, one,
+// the sign bit or all bits: a table may then give no cylinders but the layout that divides by them, or a count that
+// runs far past the table's end.
+template <class Element>
+void ToExtremes(std::vector<Element>& elements, Choices& choices) {
+    using Bits = std::make_unsigned_t<Element>;
+    constexpr std::array kExtremes{Element{0}, Element{1}, static_cast<Element>(Bits{1} << (8 * sizeof(Bits) - 1)),
+                                   static_cast<Element>(~Bits{0})};
+    // Two words decide it all, so that a long map does not use up a storm's choices.
+    const uint16_t changed = choices.Word();
+    const uint16_t extremes = choices.Word();
+    size_t small = 0;
+    // The size word stays, or the plug-in would never get past it.
+    for (size_t at = 1; at < elements.size(); ++at) {
+        Element& element = elements[at];
+        if (!(element > 0 && element < 0x100)) continue;
+        const size_t bit = small++ % 16;
+        if ((changed >> bit & 1) != 0) element = kExtremes[extremes >> (bit % 8 * 2) & 3];
+    }
+}
 
 bool IsUsable(const CForm& form, ControlId id) {
     const auto control = form.IsOpen() ? form.Driver().Look(id) : std::nullopt;
@@ -204,6 +226,10 @@ void CTrial::Damage(Value& value) {
         *number = choices_.OneIn(8) ? -AnyWord() : AnyWord();
     } else if (length == 0 || choices_.OneIn(4)) {
         Cut(value, choices_.Below(length + 8));
+    } else if (auto* words = std::get_if<Words>(&value); words && choices_.OneIn(3)) {
+        ToExtremes(*words, choices_);
+    } else if (auto* ints = std::get_if<Ints>(&value); ints && choices_.OneIn(3)) {
+        ToExtremes(*ints, choices_);
     } else {
         // Counts and positions stand at the front.
         const size_t at = choices_.Below(choices_.OneIn(2) ? length : std::min<size_t>(length, 16));

@@ -85,25 +85,34 @@ TEST_P(Validator, CancelLeavesTheDocumentAsItWas) {
 
 class Sweeps : public Validator {
 protected:
+    // What happens at the scenario's Nth host call, from inside it: the answer in the host's place, if any.
+    using AtCall = std::function<std::optional<Answer>(CTrial& trial, size_t call, size_t n)>;
+
+    // Runs the scenario once for every N, until it ends before its Nth call.
+    void SweepCalls(const std::string& name, const CTrial::Setup& setup, bool opened, const AtCall& atCall,
+                    const Step& scenario) {
+        for (size_t n = 0, calls = 1; n < calls; ++n) {
+            const std::string what = name + ", call " + std::to_string(n);
+            ASSERT_TRUE(Passes(setup, Seed(1), what, [&](CTrial& trial) {
+                if (opened) trial.Ecu().Open();
+                calls = 0;
+                host.Intercept([&](const Call&) { return atCall(trial, calls++, n); });
+                scenario(trial);
+                // Only a scenario that ends before its Nth call has been swept to the end.
+                if (calls > n) calls = n + 2;
+                host.ClearInterceptors();
+            }));
+        }
+    }
+
     // Makes the scenario's Nth host call go wrong, for every N: alone, and from there on.
     void SweepCalls(const std::string& name, const Answer& wrong, bool opened, const Step& scenario) {
         for (const bool onwards : {false, true}) {
-            for (size_t n = 0, calls = 1; n < calls; ++n) {
-                const std::string what = name + ", call " + std::to_string(n) + (onwards ? " onwards" : "");
-                const CTrial::Setup setup{.delivery = onwards ? Delivery::InsideTheCall : Delivery::Afterwards};
-                ASSERT_TRUE(Passes(setup, Seed(1), what, [&](CTrial& trial) {
-                    if (opened) trial.Ecu().Open();
-                    calls = 0;
-                    host.Intercept([&](const Call&) {
-                        const size_t call = calls++;
-                        return call == n || (onwards && call > n) ? std::optional(wrong) : std::nullopt;
-                    });
-                    scenario(trial);
-                    // Only a scenario that ends before its Nth call has been swept to the end.
-                    if (calls > n) calls = n + 2;
-                    host.ClearInterceptors();
-                }));
-            }
+            const CTrial::Setup setup{.delivery = onwards ? Delivery::InsideTheCall : Delivery::Afterwards};
+            const AtCall goWrong = [&](CTrial&, size_t call, size_t n) {
+                return call == n || (onwards && call > n) ? std::optional(wrong) : std::nullopt;
+            };
+            SweepCalls(name + (onwards ? " onwards" : ""), setup, opened, goWrong, scenario);
         }
     }
 
@@ -146,6 +155,24 @@ protected:
 TEST_P(Sweeps, FailingHost) { SweepScenarios({5}); }
 
 TEST_P(Sweeps, MalformedReplies) { SweepScenarios(CStandInHost::Nonsense()); }
+
+// The same action started again from inside each host call of its start: before the first start has made its
+// context or begun its action, in its dialog, or once it has ended. With no reset between them, the name is ended once.
+TEST_P(Sweeps, StartsFromInsideAnEarlierStart) {
+    for (const Wiring::Action& action : Wired().actions) {
+        for (const MachineIndex index : {kDocument, kLiveMachine}) {
+            const auto startAgain = [&](CTrial& trial, size_t call, size_t n) {
+                if (call == n) trial.Ecu().Start(action.name);
+                return std::optional<Answer>();
+            };
+            const std::string what = action.name + (index == kDocument ? " on a document" : " live");
+            SweepCalls(what, {.index = index}, true, startAgain, [&](CTrial& trial) {
+                trial.Ecu().resetsEndedActions = false;
+                trial.Use(action);
+            });
+        }
+    }
+}
 
 TEST_P(Sweeps, TablesCutToEveryLength) {
     for (const auto& [variable, whole] : VariablesRead()) {
