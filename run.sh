@@ -13,6 +13,7 @@ case ${1:-} in
         [[ $1 == --help || $1 == -h ]] && exit || exit 2
         ;;
 esac
+hold_tree
 
 preset=win32
 build win32 standin_program

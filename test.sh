@@ -137,14 +137,7 @@ for argument; do
 done
 ((${#steps[@]})) || steps=(native win64 win32)
 
-# One run at a time in a tree: runs share its builds, its Wine prefixes and its logs. The lock is held by a process of
-# its own for as long as this shell lives, and the programs of the run do not inherit it; else a Wine server that
-# outlived a killed run would keep the tree locked.
-mkdir -p build
-exec {lock}>build/test.lock
-flock -n $lock || { echo "Another ./test.sh is running in this tree." >&2 && exit 2; }
-tail --pid=$$ -f /dev/null &
-exec {lock}>&-
+hold_tree
 
 for step in "${steps[@]}"; do "step_$step"; done
 ((passed + failed == 0)) || echo "$passed passed, $failed failed"

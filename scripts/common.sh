@@ -54,6 +54,24 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT TERM
 
+# One run of ./test.sh or ./run.sh at a time in a tree: they share its builds, its Wine prefixes and its logs, and one
+# would rebuild what the other is using. The lock is held by a process of its own for as long as this shell lives, and
+# the programs of the run do not inherit it; else a Wine server that outlived a killed run would keep the tree locked.
+# The lock file names its holder.
+hold_tree() {
+    local lock holder
+    mkdir -p build
+    exec {lock}<>build/tree.lock
+    if ! flock -n $lock; then
+        holder=$(<build/tree.lock)
+        echo "${holder:-Another run} is running in this tree, and ./${0##*/} would rebuild what it uses." >&2
+        exit 2
+    fi
+    echo "./${0##*/} (process $$)" >build/tree.lock
+    tail --pid=$$ -f /dev/null &
+    exec {lock}>&-
+}
+
 # Starts a screen that nobody sees, and makes it the display. Xvfb names the display once it takes connections, however
 # long that takes on a busy machine; if it dies first, the name comes empty.
 start_screen() {

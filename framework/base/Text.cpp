@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace tarvic {
 
@@ -33,20 +34,25 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
     return static_cast<int32_t>(0 - magnitude);
 }
 
-std::optional<int32_t> ParseTypedInteger(std::wstring_view text) {
+template <class Integer>
+std::optional<Integer> ParseTypedInteger(std::wstring_view text) {
     const size_t first = text.find_first_not_of(L" \t");
     if (first == std::wstring_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(L" \t") - first + 1);
     if (text.starts_with(L'+') && !text.starts_with(L"+-")) text.remove_prefix(1);
     if (text.find_first_not_of(L"-0123456789") != std::wstring_view::npos) return std::nullopt;
 
+    // Read wider than the type, so that "-0" is zero for an unsigned type as well.
     const std::string digits(text.begin(), text.end());
     const char* const end = digits.data() + digits.size();
-    int32_t value = 0;
+    int64_t value = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    if (error != std::errc() || stop != end || !std::in_range<Integer>(value)) return std::nullopt;
+    return static_cast<Integer>(value);
 }
+
+template std::optional<int32_t> ParseTypedInteger(std::wstring_view text);
+template std::optional<uint32_t> ParseTypedInteger(std::wstring_view text);
 
 std::string Printf(const char* format, ...) {
     va_list arguments;

@@ -25,8 +25,10 @@ std::string GetNameAt(std::span<const std::string> names, size_t index);
 // two's complement; one that does not fit 32 bits does not read.
 std::optional<int32_t> ParseInteger(std::string_view text);
 
-// Reads what a user typed as a decimal integer: nothing but blanks may surround it.
-std::optional<int32_t> ParseTypedInteger(std::wstring_view text);
+// Reads what a user typed as a decimal integer: nothing but blanks may surround it, and it has to fit the type. Made
+// for int32_t and uint32_t.
+template <class Integer = int32_t>
+std::optional<Integer> ParseTypedInteger(std::wstring_view text);
 
 // Every piece between separators, the one after the last separator included.
 template <class Char>

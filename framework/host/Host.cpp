@@ -270,19 +270,20 @@ std::optional<Block> CHost::ReadVariableBlock(const std::string& name) {
     return std::nullopt;
 }
 
-bool CHost::WriteVariableValue(const std::string& name, int32_t value) {
-    return Settle(TryWriteVariableValue(name, value));
+bool CHost::WriteVariableValue(WriteKey key, const std::string& name, int32_t value) {
+    return Settle(TryWriteVariableValue(key, name, value));
 }
 
-bool CHost::WriteVariableTable(const std::string& name, std::span<const uint16_t> words) {
-    return Settle(TryWriteVariableTable(name, words));
+bool CHost::WriteVariableTable(WriteKey key, const std::string& name, std::span<const uint16_t> words) {
+    return Settle(TryWriteVariableTable(key, name, words));
 }
 
-std::optional<ActionResult> CHost::TryWriteVariableValue(const std::string& name, int32_t value) {
+std::optional<ActionResult> CHost::TryWriteVariableValue(WriteKey, const std::string& name, int32_t value) {
     return TryWrite(Code::WriteVariable, name, port_.Scalar(value));
 }
 
-std::optional<ActionResult> CHost::TryWriteVariableTable(const std::string& name, std::span<const uint16_t> words) {
+std::optional<ActionResult> CHost::TryWriteVariableTable(WriteKey, const std::string& name,
+                                                         std::span<const uint16_t> words) {
     return TryWrite(Code::WriteVariable, name, port_.Array(words));
 }
 
@@ -327,7 +328,7 @@ std::optional<std::wstring> CHost::GetValueText(const std::string& name, uint16_
 
 // --- Transmission
 
-bool CHost::SendVariable(const std::string& name) { return WriteScalar(Code::SendVariable, name, -1); }
+bool CHost::SendVariable(WriteKey, const std::string& name) { return WriteScalar(Code::SendVariable, name, -1); }
 
 bool CHost::SendVariableMode1(const std::string& name) { return WriteScalar(Code::SendVariable, name, 1); }
 

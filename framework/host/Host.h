@@ -142,12 +142,21 @@ public:
     std::optional<Ints> ReadVariableTable32(const std::string& name);
     // Any block, unchecked.
     std::optional<Block> ReadVariableBlock(const std::string& name);
-    bool WriteVariableValue(const std::string& name, int32_t value);
-    bool WriteVariableTable(const std::string& name, std::span<const uint16_t> words);
+    // Values and tables are written, and transmissions asked for, by the context alone (CMachine): what an action
+    // writes goes through its one path there, which keeps the protocol; the rest through calls named for what no
+    // action owns. The key is what lets a caller in.
+    class WriteKey {
+        friend class CMachine;
+        WriteKey() = default;
+    };
+    bool WriteVariableValue(WriteKey, const std::string& name, int32_t value);
+    bool WriteVariableTable(WriteKey, const std::string& name, std::span<const uint16_t> words);
     // The same two without their box: the host's result, or nothing when the write was dropped. Settle shows the box.
-    std::optional<ActionResult> TryWriteVariableValue(const std::string& name, int32_t value);
-    std::optional<ActionResult> TryWriteVariableTable(const std::string& name, std::span<const uint16_t> words);
+    std::optional<ActionResult> TryWriteVariableValue(WriteKey, const std::string& name, int32_t value);
+    std::optional<ActionResult> TryWriteVariableTable(WriteKey, const std::string& name,
+                                                      std::span<const uint16_t> words);
     bool Settle(std::optional<ActionResult> result) { return result && Succeeded(*result); }
+    // A state text or a title, which the plug-in writes whenever its check finds them, in an action or not.
     bool WriteVariableText(const std::string& name, const std::string& text);
 
     // --- Texts
@@ -166,7 +175,7 @@ public:
     // --- Transmission
 
     // The host answers later, or at once, through the end-of-transmission or transmission-error export.
-    bool SendVariable(const std::string& name);
+    bool SendVariable(WriteKey, const std::string& name);
     bool SendVariableMode1(const std::string& name);
     bool SendVariableMode3(const std::string& name);
     std::optional<int32_t> GetTransmissionError(const std::string& name);

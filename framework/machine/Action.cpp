@@ -1,5 +1,7 @@
 #include "machine/Action.h"
 
+#include <algorithm>
+
 namespace tarvic {
 
 void CAction::Begin(ActionKind kind, const std::string& name) {
@@ -31,11 +33,33 @@ void CAction::EndRefused(const std::string& name) {
     host_.EndAction(name);
 }
 
-void CAction::End() {
-    if (ended_) return;
+bool CAction::End() {
+    if (ended_) return false;
     ended_ = true;
     ++ends_[name_];
     host_.EndAction(name_);
+    return true;
+}
+
+bool CAction::IsWaiting() const {
+    return std::ranges::any_of(awaited_,
+                               [](const auto& each) { return std::ranges::count(each.second, OnArrival::End); });
+}
+
+bool CAction::Arrived(const std::string& variable) {
+    const auto found = awaited_.find(variable);
+    if (found == awaited_.end()) return false;
+    const OnArrival arrival = found->second.front();
+    found->second.pop_front();
+    if (found->second.empty()) awaited_.erase(found);
+    return arrival == OnArrival::End && !IsWaiting();
+}
+
+void CAction::Withdraw(const std::string& variable) {
+    const auto found = awaited_.find(variable);
+    if (found == awaited_.end()) return;
+    found->second.pop_back();
+    if (found->second.empty()) awaited_.erase(found);
 }
 
 uint32_t CAction::EndsOf(const std::string& name) const {

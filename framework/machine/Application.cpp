@@ -46,9 +46,15 @@ void CApplication::Initialise(ActionBuffer* buffer) noexcept {
 }
 
 CMachine* CApplication::FindOrCreateMachine(MachineIndex index, const std::string& action) {
-    if (FindMachine(index) || CreateMachine(index)) return FindMachine(index);
-    DeleteMachine(index);
-    CHost(link_, index, platform_).EndAction(action);
+    if (CMachine* const machine = FindMachine(index)) return machine;
+    const bool created = CreateMachine(index);
+    // A start of the same name that the host sent from inside a call of the making has been this one too, and the host
+    // has had its end: the making counts as part of this start.
+    const CMachine* const made = FindMachine(index);
+    const bool ended = made && made->EndsOf(action) != 0;
+    if (created && !ended) return FindMachine(index);
+    if (!created) DeleteMachine(index);
+    if (!ended) CHost(link_, index, platform_).EndAction(action);
     return nullptr;
 }
 

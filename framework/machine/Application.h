@@ -56,7 +56,8 @@ private:
     friend class CPluginApp;
 
     CMachine* FindMachine(MachineIndex index) const { return index < kMachineCount ? machines_[index].get() : nullptr; }
-    // Null when no context can be made; the action has then been ended.
+    // Null when no context can be made, or when the host has ended the action already from inside the making; either
+    // way the host has had the end of the action.
     CMachine* FindOrCreateMachine(MachineIndex index, const std::string& action);
     bool CreateMachine(MachineIndex index);
     void DeleteMachine(MachineIndex index);

@@ -155,12 +155,9 @@ private:
 
     // True when it was written.
     bool WriteConfigTable(Item& item, const DialogOrigin& origin, const Table& edited) {
-        const auto table = Rebased(origin, edited, item.config.words, Subject{item.config.name, labelForm_});
-        if (!table) return false;
-        const bool changed = *table != item.config.words;
-        if (changed && !WriteForAction(item.config, *table)) return false;
-        item.checks.StopDeferring();
-        return changed;
+        const auto written = WriteEdit(item.config, origin, edited, false, Subject{item.config.name, labelForm_});
+        if (written) item.checks.StopDeferring();
+        return written.value_or(false);
     }
 
     LabelForm labelForm_;

@@ -22,7 +22,11 @@ void CMachine::EndWrite(const std::string& variable) {
 }
 
 void CMachine::OnWriteError(const std::string& variable) {
-    if (AwaitsTransmission(variable)) ReportWriteError(variable);
+    if (AwaitsTransmission(variable)) ReportWriteError(variable, TransmissionLabel());
+}
+
+void CMachine::EndAction() {
+    if (action_.End()) OnActionEnded();
 }
 
 bool CMachine::IsConnected() { return host_.GetConnectionState().value_or(kNotConnected) != kNotConnected; }
@@ -45,7 +49,9 @@ bool CMachine::BeginAction(ActionKind kind, const std::string& action) {
         if (action_.EndsOf(action) != ends) return false;
         // Whether there is an action to take over is only known once the box has closed.
         if (!busy || !HasDocument() || !IsRunning(kind)) {
+            const bool endsRunning = IsRunning(action) && !action_.HasEnded();
             action_.EndRefused(action);
+            if (endsRunning) OnActionEnded();
             return false;
         }
     }
@@ -110,15 +116,62 @@ void CMachine::CloseDialogs() {
     if (const auto dialog = std::exchange(modelessDialog_, nullptr)) dialog->EndDialog(DialogResult::Cancel);
 }
 
-bool CMachine::WriteForAction(HostTable& table, const Table& words) {
+bool CMachine::WriteForAction(HostTable& table, const Table& words, OwnWriteMark* mark) {
+    if (!WriteForAction(table.name, words, mark)) return false;
+    // The host's change notice will say the same, unless it sends none.
+    table.words = words;
+    return true;
+}
+
+bool CMachine::WriteForAction(const std::string& name, std::span<const uint16_t> words, OwnWriteMark* mark) {
     if (!CanWrite()) return false;
-    if (!host_.WriteVariableTable(table.name, words)) {
+    if (!WriteUnowned(name, words, mark)) {
         EndAction();
         return false;
     }
     if (IsRunning()) action_.OnWritten();
-    // The host's change notice will say the same, unless it sends none.
-    table.words = words;
+    return true;
+}
+
+bool CMachine::WriteValueForAction(const std::string& name, int32_t value, OwnWriteMark* mark) {
+    if (!CanWrite()) return false;
+    if (!WriteValueUnowned(name, value, mark)) {
+        EndAction();
+        return false;
+    }
+    return true;
+}
+
+std::optional<Table> CMachine::Merge(HostTable& table, const DialogOrigin& origin, const Table& edited,
+                                     const std::optional<Subject>& subject) {
+    if (!ReadForMerge(table, origin.found, subject)) return std::nullopt;
+    auto merged = Rebase(origin, edited, table.words);
+    if (!merged) Refuse(LayoutChangedMessage(), subject);
+    return merged;
+}
+
+bool CMachine::ReadForMerge(HostTable& table, const Table& found, const std::optional<Subject>& subject) {
+    if (!CanWrite()) return false;
+    // The host may have changed the table without a notice yet, or from inside a call that the dialog made.
+    if (!table.Reload(host_)) {
+        EndAction();
+        return false;
+    }
+    if (!CanWrite()) return false;
+    if (table.words.size() == found.size()) return true;
+    Refuse(LayoutChangedMessage(), subject);
+    return false;
+}
+
+std::optional<bool> CMachine::WriteEdit(HostTable& table, const DialogOrigin& origin, const Table& edited,
+                                        bool evenIfUnchanged, const std::optional<Subject>& subject) {
+    if (!CanWrite()) return std::nullopt;
+    // A dialog that changed nothing, on a table that it did not repair, has nothing to write whatever the host holds.
+    if (!evenIfUnchanged && edited == origin.opened && edited == origin.found) return false;
+    const auto merged = Merge(table, origin, edited, subject);
+    if (!merged) return std::nullopt;
+    if (!evenIfUnchanged && *merged == table.words) return false;
+    if (!WriteForAction(table, *merged)) return std::nullopt;
     return true;
 }
 
@@ -131,27 +184,43 @@ void CMachine::FinishEdit(const std::string& variable, bool written) {
     }
 }
 
-std::optional<Table> CMachine::Rebased(const DialogOrigin& origin, const Table& edited, const Table& now,
-                                       const std::optional<Subject>& subject) {
-    auto rebased = Rebase(origin, edited, now);
-    if (!rebased) Refuse(LayoutChangedMessage(), subject);
-    return rebased;
+bool CMachine::Transmit(const std::string& variable, OnArrival arrival) {
+    return Transmit(NameList{variable}, arrival);
 }
 
-bool CMachine::Transmit(const std::string& variable) { return Transmit(NameList{variable}); }
-
-bool CMachine::Transmit(const NameList& variables) {
-    for (const std::string& variable : variables) action_.Await(variable);
+bool CMachine::Transmit(const NameList& variables, OnArrival arrival) {
+    for (const std::string& variable : variables) action_.Await(variable, arrival);
     for (size_t sent = 0; sent < variables.size(); ++sent) {
         // The host may have reset the action, or closed the document, from inside the last request.
         if (sent > 0 && !CanWrite()) return false;
-        if (!host_.SendVariable(variables[sent])) {
+        if (!SendUnowned(variables[sent])) {
             EndAction();
             return false;
         }
     }
     return true;
 }
+
+bool CMachine::SendCommandForAction(const std::string& name, std::span<const uint16_t> words) {
+    if (!CanWrite() || !WriteUnowned(name, words)) return false;
+    if (!IsLive() || !IsConnected() || !CanWrite()) return true;
+    action_.Await(name, OnArrival::GoOn);
+    if (SendUnowned(name)) return true;
+    action_.Withdraw(name);
+    return false;
+}
+
+bool CMachine::WriteUnowned(const std::string& name, std::span<const uint16_t> words, OwnWriteMark* mark) {
+    const auto write = [&] { return host_.TryWriteVariableTable({}, name, words); };
+    return host_.Settle(mark ? mark->During(write) : write());
+}
+
+bool CMachine::WriteValueUnowned(const std::string& name, int32_t value, OwnWriteMark* mark) {
+    const auto write = [&] { return host_.TryWriteVariableValue({}, name, value); };
+    return host_.Settle(mark ? mark->During(write) : write());
+}
+
+bool CMachine::SendUnowned(const std::string& name) { return host_.SendVariable({}, name); }
 
 void CMachine::ReportWriteError(const std::string& variable, std::optional<LabelForm> label) {
     const auto code = host_.GetTransmissionError(variable);

@@ -42,7 +42,7 @@ public:
 
     // The host resets the action. No end of action is sent from here.
     virtual void CancelSetting(const std::string& action);
-    // The transmission of a variable has ended, or failed.
+    // The transmission of a variable has ended, or failed. Only the action's own requests count.
     virtual void EndWrite(const std::string& variable);
     virtual void OnWriteError(const std::string& variable);
 
@@ -58,7 +58,10 @@ public:
     // The action runs and its document is still there. Test it after any host call or message that precedes a write.
     bool CanWrite() const { return IsRunning() && HasDocument(); }
     // Once for each action, whoever asks. The action still counts as running until the host resets it.
-    void EndAction() { action_.End(); }
+    void EndAction();
+    bool HasEnded() const { return action_.HasEnded(); }
+    // The ends sent under that name so far, by any action.
+    uint32_t EndsOf(const std::string& action) const { return action_.EndsOf(action); }
     // Changes when an action begins or is taken over: a dialog that keeps it knows whether its action has a newer one.
     uint32_t ActionSerial() const { return action_.Serial(); }
 
@@ -74,6 +77,9 @@ protected:
     virtual StringId LayoutChangedMessage() const { return IDS_FORMAT_UNKNOWN; }
     // Runs the checks put off during the action that is being reset.
     virtual void RunDeferredChecks() {}
+    // The host has just had the end of the running action, whichever path sent it: what the action does by itself
+    // stops here.
+    virtual void OnActionEnded() {}
 
     // Starts the action or takes the running one over. False: it has been refused, with a message, and ended.
     bool BeginAction(ActionKind kind, const std::string& action);
@@ -95,24 +101,51 @@ protected:
     bool ShowModeless(const std::shared_ptr<CDialog>& dialog);
     void CloseDialogs();
 
+    // --- The action's own writes and transmission requests: through here alone, which keeps the protocol.
+
     // Writes a table for the action, which then has something to transmit, and keeps what it wrote as the copy. False:
-    // nothing was written, and if the write failed the action has been ended.
-    bool WriteForAction(HostTable& table, const Table& words);
+    // nothing was written, and if the write failed the action has been ended. A mark lets the host's echo pass.
+    bool WriteForAction(HostTable& table, const Table& words, OwnWriteMark* mark = nullptr);
+    // The same for a table of which the context keeps no copy.
+    bool WriteForAction(const std::string& name, std::span<const uint16_t> words, OwnWriteMark* mark = nullptr);
+    bool WriteValueForAction(const std::string& name, int32_t value, OwnWriteMark* mark = nullptr);
     bool HasWritten() const { return action_.HasWritten(); }
+    // What a confirmed dialog is to write: the words that its user changed (see Rebase), put into the table as the host
+    // holds it now, which is read for it and kept as the copy. Nothing when the read fails (with the host's box) or the
+    // table has changed its length under the dialog (with LayoutChangedMessage): the action has been ended.
+    std::optional<Table> Merge(HostTable& table, const DialogOrigin& origin, const Table& edited,
+                               const std::optional<Subject>& subject = {});
+    // Merge's first step: reads the table as the host holds it now, which must still have the length of the one that
+    // the dialog found. False when the action has been ended.
+    bool ReadForMerge(HostTable& table, const Table& found, const std::optional<Subject>& subject = {});
+    // Merge, then WriteForAction if the result differs from what the host holds, or even if not. True when written,
+    // false when there was nothing to write; nothing when the action has been ended.
+    std::optional<bool> WriteEdit(HostTable& table, const DialogOrigin& origin, const Table& edited,
+                                  bool evenIfUnchanged = false, const std::optional<Subject>& subject = {});
     // Has the variable transmitted if the action wrote it and an ECU is there to receive it; otherwise ends the action.
     void RequestTransmission(const std::string& variable) { FinishEdit(variable, HasWritten()); }
     // The same after a dialog's OK, for what that OK wrote.
     void FinishEdit(const std::string& variable, bool written);
-
-    // What a confirmed dialog is to write: see Rebase. Nothing when the table changed its length under it: the user has
-    // been told, and the action ended.
-    std::optional<Table> Rebased(const DialogOrigin& origin, const Table& edited, const Table& now,
-                                 const std::optional<Subject>& subject = {});
-    // A failed request ends the action. With several, the action ends when the last has been reported.
-    bool Transmit(const std::string& variable);
-    bool Transmit(const NameList& variables);
+    // The action waits for the report of each request: an error shows its box and ends the action (see
+    // OnWriteError); an end does what `arrival` says. A failed request ends the action.
+    bool Transmit(const std::string& variable, OnArrival arrival = OnArrival::End);
+    bool Transmit(const NameList& variables, OnArrival arrival = OnArrival::End);
+    // A command that the action gives while its dialog stays open: written, and transmitted to a connected ECU. Its
+    // transmission is watched like the others, but its end ends nothing, and it is not what the action has written.
+    // False when the host has refused either, which ends nothing either: the ECU goes on as before.
+    bool SendCommandForAction(const std::string& name, std::span<const uint16_t> words);
     // Shows the host's error and ends the action. For the error code 0 the action is left to the host's reset.
     void ReportWriteError(const std::string& variable, std::optional<LabelForm> label = {});
+    // Whether the box of a transmission error puts the variable's label above its text, and in which form.
+    virtual std::optional<LabelForm> TransmissionLabel() const { return std::nullopt; }
+
+    // --- What no action owns: a repair outside any action, values mirrored between two of the ECU's variables, the
+    // ECU put back at rest once its action has gone. Never what an action writes for its user: nothing here is
+    // awaited, and no error of it ends anything.
+
+    bool WriteUnowned(const std::string& name, std::span<const uint16_t> words, OwnWriteMark* mark = nullptr);
+    bool WriteValueUnowned(const std::string& name, int32_t value, OwnWriteMark* mark = nullptr);
+    bool SendUnowned(const std::string& name);
 
     CHost host_;
 

@@ -70,18 +70,15 @@ std::optional<CTableMachine::ScaleSetting> CTableMachine::PrepareScaleSetting(co
 }
 
 void CTableMachine::Commit(const DialogOrigin& origin, const Table& edited, bool evenIfUnchanged) {
-    bool written = false;
-    if (CanWrite()) {
-        const auto table = Rebased(origin, edited, config_.words);
-        written = table && WriteConfigTable(*table, evenIfUnchanged);
-    }
-    if (IsRunning()) FinishEdit(config_.name, written);
+    const auto written = WriteEdit(config_, origin, edited, evenIfUnchanged);
+    if (written) checks_.StopDeferring();
+    if (IsRunning()) FinishEdit(config_.name, written.value_or(false));
 }
 
 bool CTableMachine::ReplaceConfigTable(const Table& table) {
     if (!IsOpen()) return false;
     config_.words = table;
-    return ownWrite_.Write(host_, config_.name, table);
+    return WriteUnowned(config_.name, table, &ownWrite_);
 }
 
 void CTableMachine::Reset() {

@@ -40,27 +40,22 @@ std::optional<ListDescriptor> ReadListDescriptor(CHost& host, const std::string&
                                                  size_t fewest = 1);
 
 // The host echoes a plug-in's own write with a change notice, at once or later. This mark lets that one notice pass. A
-// write that fails has no echo: the mark is gone before its box, under which a notice is somebody else's change.
+// write that fails has no echo: the mark is gone before its box, under which a notice is somebody else's change. The
+// context's writes take it (CMachine).
 class OwnWriteMark {
 public:
-    bool Write(CHost& host, const std::string& name, std::span<const uint16_t> words) {
-        return host.Settle(During([&] { return host.TryWriteVariableTable(name, words); }));
-    }
-    bool WriteValue(CHost& host, const std::string& name, int32_t value) {
-        return host.Settle(During([&] { return host.TryWriteVariableValue(name, value); }));
+    // Runs the write, which answers the host's result, or nothing when it was dropped.
+    template <class Write>
+    std::optional<ActionResult> During(Write write) {
+        pending_ = true;
+        const auto result = write();
+        if (result != kSuccess) pending_ = false;
+        return result;
     }
 
     bool TakeEcho() { return std::exchange(pending_, false); }
 
 private:
-    template <class Call>
-    std::optional<ActionResult> During(Call call) {
-        pending_ = true;
-        const auto result = call();
-        if (result != kSuccess) pending_ = false;
-        return result;
-    }
-
     bool pending_ = false;
 };
 

@@ -20,13 +20,22 @@ CButton::CButton(CDialog& dialog, ControlId id, std::function<void()> onClicked)
 std::optional<int32_t> CEdit::ReadInteger(Range allowed, Range accepted) {
     const auto value = ParseTypedInteger(Text());
     if (value && accepted.Contains(*value)) return value;
+    RefuseInteger(allowed);
+    return std::nullopt;
+}
 
+std::optional<uint32_t> CEdit::ReadUnsigned(Range allowed) {
+    const auto value = ParseTypedInteger<uint32_t>(Text());
+    if (!value) RefuseInteger(allowed);
+    return value;
+}
+
+void CEdit::RefuseInteger(Range allowed) {
     CUi& ui = dialog_.Ui();
     const std::wstring minimum = std::to_wstring(allowed.minimum);
     const std::wstring maximum = std::to_wstring(allowed.maximum);
     ui.ShowMessage(ui.FormatResString(IDS_INTEGER_EXPECTED, {minimum, maximum}), Icon::Warning);
     Focus();
-    return std::nullopt;
 }
 
 CComboBox::CComboBox(CDialog& dialog, ControlId id, std::function<void(int)> onChosen) : CControl(dialog, id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -56,6 +57,11 @@ public:
     std::optional<int32_t> ReadInteger(Range allowed) { return ReadInteger(allowed, allowed); }
     // For a field whose dialog has a range message of its own: any integer within `accepted` is let through.
     std::optional<int32_t> ReadInteger(Range allowed, Range accepted);
+    // The same for a field that holds an unsigned 32-bit number: any such number is let through.
+    std::optional<uint32_t> ReadUnsigned(Range allowed);
+
+private:
+    void RefuseInteger(Range allowed);
 };
 
 // A drop-down list that keeps its last confirmed entry when it rolls up without a choice.

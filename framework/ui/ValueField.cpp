@@ -11,7 +11,9 @@ CValueField::CValueField(CDialog& dialog, Ids ids, Formatter format, std::functi
       format_(std::move(format)),
       onChanged_(std::move(onChanged)) {
     dialog.Listen(ids.slider, Event::Slid, [this](int) {
-        Change(dialog_.Window().Position(ids_.slider));
+        // A thumb let go where it stood has chosen nothing, not even the end of the range for a value beyond it.
+        const int32_t position = dialog_.Window().Position(ids_.slider);
+        if (position != ShownPosition()) Change(position);
         return true;
     });
     dialog.Listen(ids.spin, Event::Spun, [this](int direction) {
@@ -20,18 +22,26 @@ CValueField::CValueField(CDialog& dialog, Ids ids, Formatter format, std::functi
     });
 }
 
-void CValueField::Show(Range range, uint16_t value) {
-    range_ = WithinWord(range);
+void CValueField::Show(std::optional<Range> range, uint16_t value) {
+    hasRange_ = range.has_value();
+    // Without a range the value alone is offered, so that no step or position can leave it.
+    range_ = WithinWord(range.value_or(Range{value, value}));
     range_.minimum = std::min(range_.minimum, range_.maximum);
     value_ = value;
     dialog_.Window().SetRange(ids_.slider, range_);
     dialog_.Window().SetPosition(ids_.slider, value_);
     text_.SetText(format_(value_));
+    ApplyEnabled();
 }
 
 void CValueField::Enable(bool enabled) {
-    dialog_.Window().Enable(ids_.slider, enabled);
-    dialog_.Window().Enable(ids_.spin, enabled);
+    enabled_ = enabled;
+    ApplyEnabled();
+}
+
+void CValueField::ApplyEnabled() {
+    dialog_.Window().Enable(ids_.slider, enabled_ && hasRange_);
+    dialog_.Window().Enable(ids_.spin, enabled_ && hasRange_);
 }
 
 void CValueField::Step(int direction) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/Controls.h"
@@ -23,9 +24,10 @@ public:
     CValueField(const CValueField&) = delete;
     CValueField& operator=(const CValueField&) = delete;
 
-    // A value outside the range is shown as it is, and kept until the user moves it.
-    void Show(Range range, uint16_t value);
-    // Switches slider and spin; the static has a switch of its own.
+    // A value outside the range is shown as it is, and kept until the user moves it. Without a range, as when the host
+    // refuses one, slider and spin stay disabled: wherever they stood, they could only store a guess.
+    void Show(std::optional<Range> range, uint16_t value);
+    // Switches slider and spin, which stay off while the range is unknown; the static has a switch of its own.
     void Enable(bool enabled);
     void Focus() { dialog_.Window().Focus(ids_.slider); }
     CColorStatic& Display() { return text_; }
@@ -33,6 +35,9 @@ public:
 private:
     void Step(int direction);
     void Change(int32_t value);
+    void ApplyEnabled();
+    // Where the thumb stands for the value: at the end of the range for a value beyond it.
+    int32_t ShownPosition() const { return range_.Clamp(value_); }
 
     CDialog& dialog_;
     Ids ids_;
@@ -40,6 +45,8 @@ private:
     Formatter format_;
     std::function<void(uint16_t)> onChanged_;
     Range range_;
+    bool hasRange_ = false;
+    bool enabled_ = true;
     uint16_t value_ = 0;
 };
 

@@ -105,11 +105,6 @@ void CPidMachine::BeginSetting(const std::string& action) {
     }
 }
 
-// Any regulator's record counts, not only the one being set.
-void CPidMachine::OnTransmissionError(const std::string& variable) {
-    if (AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Ex);
-}
-
 // The record for a dialog to work on; nothing when the action has been refused.
 std::optional<Table> CPidMachine::PrepareSetting(const Pid& pid) {
     if (!AdmitItem(pid, kWords, IDS_NOT_RECEIVED)) return std::nullopt;

@@ -18,7 +18,6 @@ public:
     void OnConnect();
     // The action's name is one character followed by the name of a regulator's record, or of one of its maps.
     void BeginSetting(const std::string& action);
-    void OnWriteError(const std::string& variable) override { OnTransmissionError(variable); }
 
     // Values in the looping target's unit. In mode 0 a set point is held against that variable's range. `variable` is
     // an operation variable, or a map that has one as the input of the scale being painted.
@@ -31,7 +30,8 @@ private:
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override;
     bool BlocksSave() const override;
-    void OnTransmissionError(const std::string& variable);
+    // Only the action's own transmissions count, of whichever regulator.
+    std::optional<LabelForm> TransmissionLabel() const override { return LabelForm::Ex; }
     std::optional<Table> PrepareSetting(const Pid& pid);
     void OpenTargetDialog(const ItemPtr& pid);
     void OpenScaleDialog(const ItemPtr& pid, Map map);

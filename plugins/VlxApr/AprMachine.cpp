@@ -46,8 +46,8 @@ bool CAprMachine::ReadConfiguration(const std::string& descriptor) {
     definitions_ = std::move(*definitions);
 
     // The ECU may have been left learning. No mark is set: a notice during the opening would not take it off.
-    host_.WriteVariableValue(commandName_, kStop);
-    if (IsLive()) host_.SendVariable(commandName_);
+    WriteValueUnowned(commandName_, kStop);
+    if (IsLive()) SendUnowned(commandName_);
     return true;
 }
 
@@ -210,8 +210,14 @@ void CAprMachine::CancelSetting(const std::string& action) {
 }
 
 void CAprMachine::EndWrite(const std::string& variable) {
+    // The action's own transmissions end nothing: it runs until the reset.
+    CDocumentMachine::EndWrite(variable);
     const auto dialog = Dialog();
     if (dialog && variable == commandName_) dialog->StartLearning();
+}
+
+void CAprMachine::OnActionEnded() {
+    if (const auto dialog = Dialog()) dialog->Stop();
 }
 
 void CAprMachine::OnTransmissionError(const std::string& watched, const std::string& variable) {
@@ -220,21 +226,15 @@ void CAprMachine::OnTransmissionError(const std::string& watched, const std::str
 
 // --- Writing
 
-bool CAprMachine::WriteCommand(Command command) { return ownCommand_.WriteValue(host_, commandName_, command); }
-
-// Also once the document has closed, for an action that is still to be reset.
+// Also once the document has closed, for an action that is still to be reset: not the action's own write, then.
 void CAprMachine::StopEcuLearning() {
-    WriteCommand(kStop);
-    if (IsLive()) host_.SendVariable(commandName_);
+    WriteValueUnowned(commandName_, kStop, &ownCommand_);
+    if (IsLive()) SendUnowned(commandName_);
 }
 
 void CAprMachine::SendLearningCommand() {
-    if (!CanWrite()) return;
-    if (!WriteCommand(kLearn)) {
-        EndAction();
-    } else if (CanWrite()) {
-        TransmitIfConnected(commandName_);
-    }
+    if (HasEnded() || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
+    if (CanWrite()) TransmitIfConnected(commandName_);
 }
 
 void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
@@ -242,15 +242,10 @@ void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
 }
 
 void CAprMachine::WriteMap(HostMap& map, const Table& words) {
-    if (!CanWrite()) return;
-    if (!map.ownWrite.Write(host_, map.name, words)) {
-        EndAction();
-    } else if (IsOpen()) {
-        map.words = words;
-        // A reset from inside the write has checked the map that is now gone.
-        if (!IsRunning()) Validate();
-        TransmitIfConnected(map.name);
-    }
+    if (HasEnded() || !WriteForAction(map, words, &map.ownWrite) || !IsOpen()) return;
+    // A reset from inside the write has checked the map that is now gone.
+    if (!IsRunning()) Validate();
+    TransmitIfConnected(map.name);
 }
 
 // A lost connection does not end the action: the learning goes on when the ECU is back.
@@ -259,7 +254,7 @@ void CAprMachine::TransmitIfConnected(const std::string& variable) {
     if (!connection) {
         EndAction();
     } else if (*connection != kNotConnected && IsOpen()) {
-        Transmit(variable);
+        Transmit(variable, OnArrival::GoOn);
     }
 }
 

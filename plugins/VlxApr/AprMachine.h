@@ -41,7 +41,9 @@ public:
     std::optional<LearningMaps> LoadMaps() const { return LearningMaps::From(timeMap_.words, qualityMap_.words); }
     EcuState LastEcuState() const { return ecuState_; }
     std::wstring EcuStateText() { return host_.GetValueText(stateName_).value_or(L""); }
-    void RequestRecord() { host_.SendVariableMode1(record_.name); }
+    void RequestRecord() {
+        if (!HasEnded()) host_.SendVariableMode1(record_.name);
+    }
     void OnLearningStarted() { learningStarted_ = true; }
 
     // These write and transmit; a failure ends the action. The quality map is only written if it has changed.
@@ -82,7 +84,7 @@ private:
     // Null unless it is open. Holding the result keeps the dialog alive through a reset.
     std::shared_ptr<COrnCalAprDialog> Dialog() const;
 
-    bool WriteCommand(Command command);
+    void OnActionEnded() override;
     void StopEcuLearning();
     void WriteMap(HostMap& map, const Table& words);
     void TransmitIfConnected(const std::string& variable);

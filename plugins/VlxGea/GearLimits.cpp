@@ -23,7 +23,8 @@ Gaps GapsAround(std::span<const uint32_t> sorted, size_t rank, Range positions) 
     return {mean == sorted.front() ? toNext : toPrevious, mean == sorted.back() ? toPrevious : toNext};
 }
 
-uint32_t Reach(uint32_t gap) { return gap * 40 / 100; }
+// A measure's range may be far wider than a word, and 40 gaps would then pass 32 bits.
+uint32_t Reach(uint32_t gap) { return static_cast<uint32_t>(uint64_t{gap} * 40 / 100); }
 
 }  // namespace
 

@@ -3,9 +3,11 @@
 namespace tarvic::gea {
 
 // The host gets a copy of the name: the sensor table may change during the call.
-Range InputRange(CHost& host, const Input& input) {
-    return input.IsCalculated() ? host.GetVariableRange(std::string(input.measure)).value_or(kMillivolts) : kMillivolts;
+std::optional<Range> ReadInputRange(CHost& host, const Input& input) {
+    return input.IsCalculated() ? host.GetVariableRange(std::string(input.measure)) : kMillivolts;
 }
+
+Range InputRange(CHost& host, const Input& input) { return ReadInputRange(host, input).value_or(kMillivolts); }
 
 std::wstring InputValueText(CHost& host, const Input& input, uint16_t value) {
     const auto text = input.IsCalculated() ? host.FormatVariableValue(std::string(input.measure), value) : std::nullopt;

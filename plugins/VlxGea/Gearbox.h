@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "VlxGea/GearTable.h"
@@ -28,7 +29,9 @@ struct Input {
     std::string measure;  // the variable behind a calculated input
 };
 
-// Those of the measure for a calculated input, if the host gives them; otherwise millivolts.
+// Those of the measure for a calculated input, none when the host refuses them; millivolts for a measured input.
+std::optional<Range> ReadInputRange(CHost& host, const Input& input);
+// The same with millivolts in place of a refused range: what the check and the repairs hold the input to.
 Range InputRange(CHost& host, const Input& input);
 std::wstring InputValueText(CHost& host, const Input& input, uint16_t value);
 

@@ -142,16 +142,16 @@ void CXcanMachine::SyncReceptionValues() {
     for (size_t i = 0; i < ecu->initValueNames.size() && ecu == ecu_ && tableFits(); ++i) {
         const uint16_t value = tableB_.words[1 + i];
         if (std::exchange(receptionValues_[1 + i], value) != value) {
-            host_.WriteVariableValue(ecu->initValueNames[i], value);
+            WriteValueUnowned(ecu->initValueNames[i], value);
         }
     }
 }
 
 void CXcanMachine::RewriteReceptionTable() {
-    const bool written = ownWriteOfB_.Write(host_, tableB_.name, receptionValues_);
+    const bool written = WriteUnowned(tableB_.name, receptionValues_, &ownWriteOfB_);
     if (!written || !IsOpen()) return;
     if (IsLive()) {
-        host_.SendVariable(tableB_.name);
+        SendUnowned(tableB_.name);
     } else {
         host_.SetVariableErrorFlag(tableB_.name, /*faulty=*/true, /*onlyIfReceived=*/true);
     }
@@ -174,7 +174,7 @@ void CXcanMachine::PrepareSetting() {
 template <class Dialog>
 void CXcanMachine::EditIn(Dialog&& dialog) {
     // Only a write clears the errors of a table that is not usable, even if the user has changed nothing.
-    const DialogOrigin origin{config_.words, dialog.Edited()};
+    const DialogOrigin origin{config_.words, dialog.Edited().empty() ? config_.words : dialog.Edited()};
     if (RunDialog(dialog)) Commit(origin, dialog.Edited(), /*evenIfUnchanged=*/state_ != ConfigState::Usable);
 }
 

@@ -6,10 +6,12 @@ namespace tarvic::dep {
 
 using enum OvershootChannelRecord::Word;
 
-CChannelDraft::CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std::function<bool()> mayWrite)
+CChannelDraft::CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std::function<bool()> mayWrite,
+                             MapWriter writeMap)
     : host_(host),
       channel_(std::move(channel)),
       mayWrite_(std::move(mayWrite)),
+      writeMap_(std::move(writeMap)),
       initialRecord_(channel_->config.words),
       repairedRecord_(initialRecord_),
       record_(initialRecord_) {}
@@ -61,7 +63,7 @@ std::optional<Table> CChannelDraft::ReadMap() { return host_.ReadVariableTable16
 
 void CChannelDraft::WriteMap(const Table& image) {
     // What could not be put back on Cancel is not overwritten.
-    if (mayWrite_() && channel_->mapBeforeSetting) host_.WriteVariableTable(channel_->pilotMap, image);
+    if (mayWrite_() && channel_->mapBeforeSetting) writeMap_(channel_->pilotMap, image);
 }
 
 void CChannelDraft::PrepareMapEdit() {

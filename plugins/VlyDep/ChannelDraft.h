@@ -16,7 +16,9 @@ namespace tarvic::dep {
 class CChannelDraft {
 public:
     // The channel's record must have the right length. Nothing goes to the host once `mayWrite` answers false.
-    CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std::function<bool()> mayWrite);
+    // The pilot map is written through `writeMap`, the action's.
+    using MapWriter = std::function<void(const std::string& map, const Table& image)>;
+    CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std::function<bool()> mayWrite, MapWriter writeMap);
 
     // --- At the start of the setting, in this order
 
@@ -69,6 +71,7 @@ private:
     CHost& host_;
     std::shared_ptr<Channel> channel_;
     std::function<bool()> mayWrite_;
+    MapWriter writeMap_;
 
     Table initialRecord_;
     Table repairedRecord_;

@@ -144,7 +144,7 @@ bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
     const auto changed = draft.ChangedRecord();
     if (!changed) return true;
     // Only what the user changed goes into a record that has changed under the dialog.
-    const auto record = Rebased(draft.Origin(), *changed, channel.config.words, Subject{channel.config.name});
+    const auto record = Merge(channel.config, draft.Origin(), *changed, Subject{channel.config.name});
     if (!record) return false;
     if (record == channel.config.words) return true;
     if (!WriteForAction(channel.config, *record)) return false;
@@ -158,7 +158,8 @@ void CDepMachine::RestorePilotMaps() {
         if (!before || !IsListed(*channel)) continue;
         const std::optional<Table> now = host_.ReadVariableTable16(channel->pilotMap);
         // If the reset is what cancelled the setting, it has checked the channel against the map that goes now.
-        if (now != before && host_.WriteVariableTable(channel->pilotMap, *before)) {
+        // What the action leaves behind, even after its reset.
+        if (now != before && WriteUnowned(channel->pilotMap, *before)) {
             CheckOrDefer(channel);
         }
     }
@@ -179,8 +180,6 @@ void CDepMachine::RequestTransmission(const NameList& variables) {
     }
 }
 
-void CDepMachine::OnWriteError(const std::string& variable) {
-    if (AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
-}
+void CDepMachine::WritePilotMap(const std::string& map, const Table& image) { WriteForAction(map, image); }
 
 }  // namespace tarvic::dep

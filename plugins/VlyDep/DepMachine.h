@@ -19,14 +19,15 @@ public:
 
     void OnValueChanged(const std::string& variable) override;
     void BeginSetting(const std::string& action);
-    void OnWriteError(const std::string& variable) override;
-
+    // For the dialog: an edit of a pilot map, written for the action.
+    void WritePilotMap(const std::string& map, const Table& image);
     // Takes back what a setting has done to pilot maps without its user confirming it.
     void RestorePilotMaps();
     // Counts the settings that have got as far as their dialog. The pilot maps are in the hands of the last.
     uint32_t SettingNumber() const { return settingNumber_; }
 
 private:
+    std::optional<LabelForm> TransmissionLabel() const override { return LabelForm::Plain; }
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override { return ReadChannelList(descriptor); }
     void CheckItem(Channel& channel) override { CheckChannel(channel); }

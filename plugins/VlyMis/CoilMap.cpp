@@ -38,7 +38,8 @@ std::optional<IgnitionLayout> LayoutOf(const Table& engine, const Table& coil) {
 }
 
 uint32_t SparksPerCycle(const CoilLoading& loading) {
-    if (loading.layout == IgnitionLayout::Distributed) return loading.cylinders;
+    // A count of none comes only from a table, never past the dialog; it must not divide.
+    if (loading.layout == IgnitionLayout::Distributed) return std::max<uint32_t>(loading.cylinders, 1);
     return loading.layout == IgnitionLayout::TwinSpark ? 2 : 1;
 }
 
@@ -84,6 +85,11 @@ Range CylinderRange(std::optional<IgnitionLayout> layout) {
 }
 
 bool AreInOrder(const LoadingTimes& times) { return std::ranges::is_sorted(times, std::greater()); }
+
+bool IsAcceptable(const CoilLoading& loading) {
+    return std::ranges::all_of(loading.times, [](uint32_t time) { return kTimeRange.Contains(time); }) &&
+           CylinderRange(loading.layout).Contains(loading.cylinders) && AreInOrder(loading.times);
+}
 
 Table BuildCoilMap(const CoilLoading& loading) {
     const Words speeds = SpeedAxis(loading);

@@ -47,7 +47,9 @@ Range CylinderRange(std::optional<IgnitionLayout> layout);
 // A coil never loads more slowly at a higher voltage.
 bool AreInOrder(const LoadingTimes& times);
 
-// The figures must be within their ranges, and the times in order.
+// The figures are within their ranges, and the times in order: the dialog would take them as they are.
+bool IsAcceptable(const CoilLoading& loading);
+// The figures must be acceptable.
 Table BuildCoilMap(const CoilLoading& loading);
 
 }  // namespace tarvic::mis

@@ -51,21 +51,24 @@ void CMisMachine::RunCoilDialog(const std::string& name, const CalMapImage& map,
     RequestTransmission(name);
 }
 
-bool CMisMachine::WriteCoilMap(const std::string& name, const Table& map) {
-    return host_.WriteVariableTable(name, map);
-}
+bool CMisMachine::WriteCoilMap(const std::string& name, const Table& map) { return WriteForAction(name, map); }
+
+bool CMisMachine::PutCoilMapBack(const std::string& name, const Table& map) { return WriteUnowned(name, map); }
+
+StringId CMisMachine::LayoutChangedMessage() const { return IDS_COIL_MAP_UNKNOWN; }
 
 std::optional<CMisMachine::CoilWrite> CMisMachine::CoilMapToWrite(const std::string& name, const DialogOrigin& origin,
-                                                                  const Table& edited, uint32_t serial) {
-    if (ActionSerial() == serial) return CoilWrite{edited, origin.found};
-    const auto now = host_.ReadVariableTable16(name);
-    if (!now) return std::nullopt;
-    const auto map = Rebase(origin, edited, *now);
-    if (!map) {
-        host_.ShowMachineMessage(Ui().LoadResString(IDS_COIL_MAP_UNKNOWN));
-        return std::nullopt;
+                                                                  const Table& edited) {
+    HostTable map{name, origin.found};
+    // Loading times that give the map another layout give another map, which is written whole.
+    const bool isRelaid = origin.opened.size() != origin.found.size() || edited.size() != origin.found.size();
+    if (isRelaid) {
+        if (!ReadForMerge(map, origin.found)) return std::nullopt;
+        return CoilWrite{edited, map.words};
     }
-    return CoilWrite{*map, *now};
+    const auto merged = Merge(map, origin, edited);
+    if (!merged) return std::nullopt;
+    return CoilWrite{*merged, map.words};
 }
 
 void CMisMachine::EndCoilWrite(const std::string& variable) {
@@ -105,11 +108,7 @@ std::optional<int32_t> CMisMachine::CutoffToWrite(int32_t opened, int32_t edited
     return std::nullopt;
 }
 
-bool CMisMachine::WriteCutoff(int32_t target) {
-    if (host_.WriteVariableValue(kCutoff, target)) return true;
-    EndAction();
-    return false;
-}
+bool CMisMachine::WriteCutoff(int32_t target) { return WriteValueForAction(kCutoff, target); }
 
 void CMisMachine::EndCutoffWrite(const std::string& variable) {
     if (variable == kCutoff) EndWrite(variable);

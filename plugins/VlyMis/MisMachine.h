@@ -17,22 +17,23 @@ public:
 
     void BeginCoilEdit(const std::string& action);
     void EndCoilWrite(const std::string& variable);
-    // For the coil dialog, which may have to put a map back after the action's reset. False: nothing was written.
+    // For the coil dialog. False: nothing was written; a failure has ended the action.
     bool WriteCoilMap(const std::string& name, const Table& map);
-    // What a coil dialog that opened at `serial` writes at OK: after a take-over, only what its own user changed, over
-    // the map as the host holds it now (read when that matters, so that nothing else differs). Nothing after a message
-    // when the map has changed its length.
+    // A map that the host's editor did not accept goes back, even after the action's reset.
+    bool PutCoilMapBack(const std::string& name, const Table& map);
+    // What a coil dialog writes at OK: what its own user changed, over the map as the host holds it now. Nothing when
+    // the action has been ended: the map could not be read, or has changed its length under the dialog.
     struct CoilWrite {
         Table map;
         Table before;  // what goes back if the host's editor does not accept it
     };
-    std::optional<CoilWrite> CoilMapToWrite(const std::string& name, const DialogOrigin& origin, const Table& edited,
-                                            uint32_t serial);
+    std::optional<CoilWrite> CoilMapToWrite(const std::string& name, const DialogOrigin& origin, const Table& edited);
 
     void BeginCutoffEdit(const std::string& action);
     void EndCutoffWrite(const std::string& variable);
 
 private:
+    StringId LayoutChangedMessage() const override;
     // An error in any transmission counts. The end of one is told apart by its export.
 
     void LoadCoilTables(const std::string& name);

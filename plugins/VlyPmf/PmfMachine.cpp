@@ -168,7 +168,7 @@ void CPmfMachine::JudgeInputs(const Importation& importation, bool validated) {
 // False when the host keeps the imported table.
 bool CPmfMachine::RestoreInputs(const Importation& importation) {
     config_.words = importation.WithInputsRestored(config_.words);
-    if (host_.WriteVariableTable(config_.name, config_.words)) return true;
+    if (WriteUnowned(config_.name, config_.words)) return true;
     if (IsOpen()) config_.Reload(host_);
     return false;
 }
@@ -193,7 +193,7 @@ CPmfMachine::MapVerdict CPmfMachine::JudgeMap(PidMap map, bool validated) {
     if (!IsOpen() || imported == stored.words) return MapVerdict::NothingToTell;
 
     const bool hasExplicitInput = HasExplicitInput(config_.words, map);
-    if (hasExplicitInput && !validated && host_.WriteVariableTable(stored.name, stored.words)) {
+    if (hasExplicitInput && !validated && WriteUnowned(stored.name, stored.words)) {
         return MapVerdict::Refused;
     }
     if (imported) stored.words = *imported;

@@ -100,8 +100,7 @@ void CTmoMachine::OpenTestDialog(uint16_t coilTime) {
 
 bool CTmoMachine::SendTestCommand(const Table& record) {
     if (!CanWrite() || HasWritten() || (record == config_.words && !lastCommandFailed_)) return true;
-    bool accepted = host_.WriteVariableTable(config_.name, record);
-    if (accepted && IsLive() && IsConnected()) accepted = host_.SendVariable(config_.name);
+    const bool accepted = SendCommandForAction(config_.name, record);
     lastCommandFailed_ = !accepted;
     return accepted;
 }
@@ -112,9 +111,7 @@ void CTmoMachine::LeaveTestMode() {
     config_.Reload(host_);
     if (!IsOpen() || !HoldsTheEcuInTest(config_.words)) return;
     // Not the action's write: the action may have been reset, and the end of this transmission must not end it.
-    if (host_.WriteVariableTable(config_.name, NormalModeRecord()) && IsLive() && IsConnected()) {
-        host_.SendVariable(config_.name);
-    }
+    if (WriteUnowned(config_.name, NormalModeRecord()) && IsLive() && IsConnected()) SendUnowned(config_.name);
 }
 
 // --- The link to the ECU, which drops while it changes mode

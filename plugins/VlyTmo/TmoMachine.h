@@ -23,7 +23,7 @@ public:
     void OnConnect();
     void OnDisconnect();
 
-    // Hands the ECU a record while the test goes on; the action does not wait for its transmission, whose end ends
+    // Hands the ECU a record while the test goes on: an error of its transmission ends the action, its end ends
     // nothing. The one that ends the test goes through WriteConfigTable. False when the host has refused to store or to
     // transmit it: the ECU goes on as before.
     bool SendTestCommand(const Table& record);

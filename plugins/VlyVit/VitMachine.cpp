@@ -134,7 +134,7 @@ void CVitMachine::MirrorRecord(SpeedChannel& channel, const Table& record) {
     channel.mirrorReady = false;
     for (const Watched which : SpeedChannelRecord::kWatchedInRecordOrder) {
         const uint16_t value = record[SpeedChannelRecord::kWatchedWord[which]];
-        host_.WriteVariableValue(channel.watched[which], value);
+        WriteValueUnowned(channel.watched[which], value);
     }
     channel.mirrorReady = true;
     channel.writeFailed = false;
@@ -152,9 +152,9 @@ void CVitMachine::OnWatchedVariableChanged(Watched which, const std::string& var
 
 void CVitMachine::WriteChannelRecord(SpeedChannel& channel) {
     const HostTable& record = channel.config;
-    const bool written = channel.ownWrite.Write(host_, record.name, record.words);
+    const bool written = WriteUnowned(record.name, record.words, &channel.ownWrite);
     channel.writeFailed = !written;
-    if (written) host_.SendVariable(record.name);
+    if (written) SendUnowned(record.name);
 }
 
 void CVitMachine::OnStatusChanged(const std::string& variable) {
@@ -187,10 +187,6 @@ void CVitMachine::PrepareScaleSetting(const ItemPtr& channel, LimitMapWords map)
 void CVitMachine::OpenScaleDialog(const ItemPtr& channel, Table record, LimitMapWords map) {
     const std::wstring title = Title(LabelOr(channel->config.name, IDS_SETTING_TITLE), L" - ");
     Edit(channel, COrnCalLimitMapDialog(host_, title, rules_, std::move(record), *channel, map));
-}
-
-void CVitMachine::OnWriteError(const std::string& variable) {
-    if (AwaitsTransmission(variable)) ReportWriteError(variable, LabelForm::Plain);
 }
 
 }  // namespace tarvic::vit

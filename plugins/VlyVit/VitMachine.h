@@ -24,9 +24,9 @@ public:
     void OnConnect();
 
     void BeginScaleSetting(const std::string& action);
-    void OnWriteError(const std::string& variable) override;
 
 private:
+    std::optional<LabelForm> TransmissionLabel() const override { return LabelForm::Plain; }
     bool ReadUserLists() override;
     bool ReadConfiguration(const std::string& descriptor) override { return ParseCommandTable(descriptor); }
     void CheckItem(SpeedChannel& channel) override { CheckChannel(channel); }

@@ -25,6 +25,8 @@ struct Wiring {
         std::string onStart;
         std::string onReset;
         std::string variable;  // that its host function works on, if any
+        // Its dialog gives the ECU commands, rather than edit a table: its OK writes the command that ends them.
+        bool commands = false;
     };
     struct Display {
         std::string variable;

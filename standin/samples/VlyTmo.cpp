@@ -93,7 +93,7 @@ Wiring Install(CEcu& ecu, Condition condition) {
     return {.descriptor = kDescriptor,
             .watches = {{kRecord, "VALSETTMO"}},
             .transmissions = {{kRecord, "FEMSETTMO", "ERRSETTMO"}},
-            .actions = {{kTest, "Engine commands test", "DEBSETTMO", "RSTSETTMO"}},
+            .actions = {{kTest, "Engine commands test", "DEBSETTMO", "RSTSETTMO", {}, /*commands=*/true}},
             .commands = {{kLeaveTestMode, [bench] { bench->LeaveTestMode(); }}},
             .onTick = std::bind_front(&CTestBench::OnTick, bench),
             .onSent = std::bind_front(&CTestBench::OnSent, bench)};

@@ -241,6 +241,51 @@ TEST_F(Mds, InvertedLimitsCanBeNeitherLeftNorConfirmed) {
     EXPECT_EQ(ecu[kGroups].Table(), GroupWords({rotary, 2, 2}, {}, {water, 900, 900}));
 }
 
+TEST_F(Mds, LimitsThatTheUserLeavesAloneAreKept) {
+    const std::vector<ControlId> thumbs{kMinimumSlider, kMaximumSlider};
+    const std::vector<ControlId> spins{kMinimumSpin, kMaximumSpin};
+    const std::vector<ControlId> all{kMinimumSlider, kMaximumSlider, kMinimumSpin, kMaximumSpin};
+    const struct {
+        const char* what;
+        bool rangeInDialog;  // else the dialog cannot read it either
+        int tab;
+        const char* chosen;  // another activation variable, whose range can be read
+        std::vector<ControlId> touched;
+    } cases[] = {
+        {"thumbs without a range", false, 0, nullptr, thumbs},
+        {"spins without a range", false, 0, nullptr, spins},
+        {"thumbs at the end of a range that the limits lie beyond", true, 2, nullptr, thumbs},
+        {"thumbs and spins once a variable with a range is chosen", false, 0, "Water temperature", all},
+    };
+    for (const auto& [what, rangeInDialog, tab, chosen, touched] : cases) {
+        SCOPED_TRACE(what);
+        CEcu& ecu = Prepare();
+        // Without the range the check lets every limit pass, and the dialog opens on them as they are.
+        const Words stored = GroupWords({rotary, 2, 2}, {}, {rotary, 20, 30});
+        ecu[kGroups].value = stored;
+        host.Fail(0x40026, kRotarySwitch);
+        ecu.Open();
+        if (rangeInDialog) host.ClearInterceptors();
+        user.InDialog([&](CForm& dialog) {
+            dialog.SelectTab(kTabs, tab);
+            if (chosen) dialog.Choose(kActivation, chosen);
+            const bool hasRange = rangeInDialog || chosen;
+            if (!hasRange) {
+                dialog.Inspect("VldMds-without-range");
+                EXPECT_EQ(dialog.Text(kMinimumValue), "2");
+            }
+            for (const ControlId id : all) EXPECT_EQ(dialog.IsEnabled(id), hasRange) << id;
+            for (const ControlId id : touched) LeaveAsItIs(dialog, id);
+            dialog.Ok();
+        });
+
+        ecu.Start(kSetting);
+
+        EXPECT_EQ(ecu[kGroups].Table(), chosen ? GroupWords({water, 2, 2}, {}, {rotary, 20, 30}) : stored);
+        EXPECT_THAT(user.TakeMessages(), OneOrMoreOf(AboutMachine("Action canceled\nDll data error")));
+    }
+}
+
 TEST_F(Mds, SameVariableActsOnAllGroups) {
     CEcu& ecu = Prepare();
     const Words shared = Edited(ecu, GroupWords({rotary, 2, 2}, {}, {boost, 1000, 3000}), [](CForm& dialog) {

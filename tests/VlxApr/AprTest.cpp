@@ -39,8 +39,9 @@ protected:
     }
 
     // With the dialog open on small maps, and an ECU that does nothing of its own.
-    CEcu& Begin(const Words& qualities = SmallMap(0, 0)) {
-        CEcu& ecu = Install(kLiveMachine);
+    CEcu& Begin(const Words& qualities = SmallMap(0, 0), MachineIndex index = kLiveMachine) {
+        CEcu& ecu = Install(index);
+        ecu.connected = true;
         ecu.Wirings().front().onSent = nullptr;
         ecu[kTimeMap].value = SmallMap(2000, 4000);
         ecu[kQualityMap].value = qualities;
@@ -50,8 +51,8 @@ protected:
         return ecu;
     }
 
-    CEcu& Learn() {
-        CEcu& ecu = Begin();
+    CEcu& Learn(MachineIndex index = kLiveMachine) {
+        CEcu& ecu = Begin(SmallMap(0, 0), index);
         Dialog().Click(kContinue);
         host.log.clear();
         return ecu;
@@ -343,6 +344,56 @@ TEST_F(Apr, ReconnectionWithoutALambdaProbeEndsTheAction) {
     EXPECT_THAT(Ends(), IsEmpty());
     ecu.Connect();
     EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+}
+
+// Whatever ends the action, the tuner has been told that the learning is aborted: the map is not rewritten after it.
+TEST_F(Apr, NothingIsLearnedWrittenOrAskedForOnceTheActionHasEnded) {
+    const auto failing = [](const char* onError, const char* variable) {
+        return [=](CEcu& ecu) {
+            ecu[variable].transmissionError = 7;
+            ecu.Send(onError, variable);
+        };
+    };
+    const auto refusing = [&](uint32_t code) {
+        return [&, code](CEcu& ecu) {
+            host.Fail(code, kTimeMap);
+            ecu.Set(kRecord, RecordAt(400));
+            host.ClearInterceptors();
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(CEcu&)> end;
+    } cases[] = {
+        {"the command's transmission fails", failing("ERRSETAPR", kCommand)},
+        {"the learning data's transmission fails", failing("ERQSETAPR", kRecord)},
+        {"the time map's transmission fails", failing("ERTSETAPR", kTimeMap)},
+        {"the time map's write is refused", refusing(0x40032)},
+        {"the time map's transmission is refused", refusing(0x40050)},
+        {"the ECU comes back without its lambda probe",
+         [](CEcu& ecu) {
+             SetSensor(ecu, kLambda, kUnusedSensor);
+             ecu.Notify(kSensorTable);
+             ecu.Connect();
+         }},
+    };
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        for (const auto& [what, end] : cases) {
+            SCOPED_TRACE(std::string(what) + (index == kDocument ? ", document" : ", live"));
+            CEcu& ecu = Learn(index);
+            ecu.resetsEndedActions = false;
+            end(ecu);
+            user.TakeMessages();
+            EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+            const Words times = ecu[kTimeMap].Table();
+
+            ecu.Set(kState, kRecording);
+            ecu.Set(kRecord, RecordAt(800));
+            EXPECT_THAT(host.TakeCalls({0x40032, 0x40050}), IsEmpty());
+            EXPECT_EQ(ecu[kTimeMap].Table(), times);
+            ecu.Reset(kSetting);
+        }
+    }
 }
 
 TEST_F(Apr, MapThatBecomesUnusableStopsTheLearning) {

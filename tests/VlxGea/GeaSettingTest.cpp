@@ -269,6 +269,70 @@ TEST_F(Gea, InterventionsThatTheEcuLacksAreDroppedAndDisabled) {
     EXPECT_EQ(ecu[kGears].Table()[kFlags], 0x0802);
 }
 
+TEST_F(Gea, LimitsAndLevelsWithoutARangeAreKept) {
+    namespace cut = restricted;
+    struct Page {
+        int index;
+        const char* picture;
+        std::vector<ControlId> controls;  // sliders and spins
+        ControlId value;
+        const char* shown;
+    };
+    const struct {
+        int32_t accessLevel;
+        Page gears;
+        Page levels;
+    } cases[] = {
+        {4,
+         {kGearPage, "VlxGea-without-range", {kLowSlider, kHighSlider, kLowSpin, kHighSpin}, kLowValue, "5200 rpm"},
+         {kSwitchPage,
+          "VlxGea-switch-without-range",
+          {kUpSlider, kDownSlider, kUpSpin, kDownSpin},
+          kUpValue,
+          "9000 rpm"}},
+        {6,
+         {0,
+          "VlxGea-restricted-gears-without-range",
+          {cut::kLowSlider, cut::kHighSlider, cut::kLowSpin, cut::kHighSpin},
+          cut::kLowValue,
+          "5200 rpm"},
+         {1,
+          "VlxGea-restricted-switch-without-range",
+          {cut::kUpSlider, cut::kDownSlider, cut::kUpSpin, cut::kDownSpin},
+          cut::kUpValue,
+          "9000 rpm"}},
+    };
+    for (const auto& [accessLevel, gears, levels] : cases) {
+        SCOPED_TRACE(accessLevel);
+        CEcu& ecu = OpenAs(accessLevel);
+        // Both inputs are calculated on a measure that reaches far beyond the millivolts of a measured input.
+        SetSensor(ecu, kPosition, kCalculatedSensor, kEngineSpeed);
+        SetSensor(ecu, kSwitch, kCalculatedSensor, kEngineSpeed);
+        ecu.Notify(kSensorTable);
+        const Words stored =
+            With(WithGears(ecu[kGears].Table(), {5200, 6400, 0x8000}), {{kDownLevel, 6000}, {kUpLevel, 9000}});
+        ecu.Set(kGears, stored);
+        ASSERT_TRUE(ecu.Save());
+        host.Fail(0x40026, kEngineSpeed);
+
+        Act(ecu, kSetting, [&](CForm& dialog) {
+            for (const Page& page : {gears, levels}) {
+                dialog.SelectTab(kSheet, page.index);
+                dialog.Inspect(page.picture);
+                EXPECT_EQ(dialog.Text(page.value), page.shown);
+                for (const ControlId id : page.controls) {
+                    EXPECT_FALSE(dialog.IsEnabled(id)) << id;
+                    LeaveAsItIs(dialog, id);
+                }
+            }
+            dialog.Ok();
+        });
+
+        EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kSetting)));
+        EXPECT_THAT(user.TakeMessages(), OneOrMoreOf(AboutMachine("Action canceled\nDll data error")));
+    }
+}
+
 // --- The table that the dialogs open on
 
 TEST_F(Gea, DialogOpensOnARepairedTable) {
@@ -448,6 +512,8 @@ TEST_F(GeaRecording, LimitsReachFortyPercentOfTheWayToTheNeighbours) {
         {{1, 5000}, {0, 2000, 3001, 5000}},
         {{2000}, {1240, 2600}, {100, 3500}},
         {{50}, {100, 1430}, {100, 3500}},
+        // A measure's range far wider than a word: the reach is clamped, not wrapped round to nothing.
+        {{2000}, {0, 3200}, {-107'372'183, 5000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.means));

@@ -385,6 +385,54 @@ TEST_F(XcanDialog, RestrictedUserCannotTouchATunersConfiguration) {
     }
 }
 
+// The host changes a word of table A under the open dialog, or a newer start's dialog confirms its own change first.
+TEST_F(XcanDialog, OkWritesWhatItsUserChangedOverTheTableAsItIsNow) {
+    const auto typePeriod = [](CForm& dialog) { dialog.Type(kPeriod, "50"); };
+    for (const uint16_t maskType : {kLongMasks, kShortMasks}) {
+        CEcu& ecu = OpenWith(maskType);
+        const Words found = ecu[kTableA].Table();
+        Edit(ecu, [&](CForm& dialog) {
+            typePeriod(dialog);
+            dialog.Ok();
+        });
+        const Words edited = ecu[kTableA].Table();
+        ASSERT_NE(edited, found);
+        // The last word, a mask, is one that the user has left.
+        const size_t last = found.size() - 1;
+        ASSERT_EQ(edited[last], found[last]);
+        const Words elsewhere = Patched(edited, last, found[last] ^ 1);
+
+        for (const bool notified : {true, false}) {
+            Reopen(ecu, found);
+            Edit(ecu, [&](CForm& dialog) {
+                typePeriod(dialog);
+                ecu[kTableA].value = Patched(found, last, found[last] ^ 1);
+                if (notified) ecu.Notify(kTableA);
+                dialog.Ok();
+            });
+            EXPECT_THAT(user.TakeMessages(), IsEmpty());
+            EXPECT_EQ(ecu[kTableA].Table(), elsewhere) << notified;
+        }
+
+        // The earlier dialog, confirmed unchanged after the newer one, writes nothing and tells of nothing.
+        Reopen(ecu, found);
+        ecu.resetsEndedActions = false;
+        user.InDialog([&](CForm& earlier) {
+            user.InDialog([&](CForm& newer) {
+                typePeriod(newer);
+                newer.Ok();
+            });
+            ecu.Start(kSetting);
+            earlier.Ok();
+        });
+        ecu.Start(kSetting);
+        ecu.Reset(kSetting);
+        ecu.resetsEndedActions = true;
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+        EXPECT_EQ(ecu[kTableA].Table(), edited);
+    }
+}
+
 TEST_F(XcanDialog, SwappingTheEcuInsideAHostCallOfOkWritesNothing) {
     CEcu& ecu = Open();
     Edit(ecu, [&](CForm& dialog) {

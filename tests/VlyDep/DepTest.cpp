@@ -359,6 +359,44 @@ TEST_F(Dep, AlarmNumbersAreCheckedAndOnlyStoredForAllowedAlarms) {
     EXPECT_EQ(ecu[record2].Table(), With(before, kMode, {kMinimum | 2, 1028, 1046, 1048, 1052}));
 }
 
+// The fields hold unsigned 32-bit numbers: any of them above the limit is the field's own mistake, not a typing one.
+TEST_F(Dep, EveryNumberAboveTheLimitGetsItsFieldsMessage) {
+    const std::pair<Control, const char*> fields[] = {
+        {kImmediateTime, "Immediate alarm light switch-on time"},
+        {kCumulativeTime, "Cumulative alarm light switch-on time"},
+        {kSwitchOffTime, "Cumulative alarm light switch-off time"},
+        {kLatchCount, "Allowed overshoots #"},
+    };
+    const std::pair<const char*, bool> typings[] = {
+        {"60001", true},       {"2147483647", true}, {"2147483648", true}, {"4294967295", true},
+        {"4294967296", false}, {"-1", false},        {"1e3", false},       {"", false},
+    };
+    CEcu& ecu = Open();
+    const Words before = ecu[record2].Table();
+    Set(ecu, [&](CForm& dialog) {
+        dialog.SelectTab(kTabs, 1);
+        for (const auto& [field, tooHigh] : fields) {
+            for (const auto& [typed, readable] : typings) {
+                SCOPED_TRACE(std::to_string(field) + " \"" + typed + "\"");
+                dialog.Type(field, typed);
+                dialog.Ok();
+                EXPECT_THAT(
+                    user.TakeMessages(),
+                    ElementsAre(StartsWith(readable ? tooHigh : "Please enter an integer between 0 and 60000.")));
+                EXPECT_EQ(dialog.Focused(), field);
+            }
+            dialog.Type(field, "7");
+        }
+        // A field whose alarm is off is read but not stored.
+        dialog.Type(kImmediateTime, "4294967295");
+        dialog.Click(kImmediate);
+        dialog.Ok();
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+    EXPECT_EQ(ecu[record2].Table(), With(before, kMode, {kMinimum | 2, 7, 7, 7, 7}));
+}
+
 TEST_F(Dep, OkKeepsWhatChangedInARecordUnderTheDialog) {
     const auto edit = [&](CEcu& ecu, bool changeUnder) {
         Set(ecu, [&](CForm& dialog) {

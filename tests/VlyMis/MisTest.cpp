@@ -52,8 +52,9 @@ TEST_F(Mis, CoilDialogWritesTheMapHasItAcceptedAndSendsIt) {
                                     {18568, 18568, 13107, 13107, 13107}}));
     const std::string inputs = Printf("{%d %d}", ecu.Id(kEngineSpeed), ecu.Id(kSupplyVoltage));
     EXPECT_THAT(host.TakeCalls(),
-                ElementsAre(LoggedWrite(kCoilMap, map), Logged("40061", kCoilMap), Logged("40063", kCoilMap),
-                            Logged("40060", kCoilMap, inputs), "10020", LoggedSend(kCoilMap), LoggedEnd(kCoilSetting)));
+                ElementsAre(Logged("40030", kCoilMap), LoggedWrite(kCoilMap, map), Logged("40061", kCoilMap),
+                            Logged("40063", kCoilMap), Logged("40060", kCoilMap, inputs), "10020", LoggedSend(kCoilMap),
+                            LoggedEnd(kCoilSetting)));
 }
 
 TEST_F(Mis, CoilDialogOpensOnTheEnginesIgnitionLayout) {
@@ -106,6 +107,77 @@ TEST_F(Mis, CoilDialogRefusesUnusableFigures) {
     ecu.Start(kCoilSetting);
 
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kCoilSetting)));
+}
+
+// An engine table with no cylinders: the dialog opens on it, and OK computes nothing from it.
+TEST_F(Mis, CoilDialogOpensOnAnEngineWithoutCylinders) {
+    CEcu& ecu = Open(kLiveMachine);
+    ecu[kEngineTable].Table()[kLayoutWord] = 1;
+    ecu[kEngineTable].Table()[kCylindersWord] = 0;
+    user.InDialog([&](CForm& dialog) {
+        EXPECT_EQ(dialog.Text(kCylinders), "0");
+        EXPECT_TRUE(dialog.IsChecked(kDistributed));
+        dialog.Type(kTimeEdits[0], "6000");
+        dialog.Ok();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("between 1 and 12")));
+        dialog.Type(kCylinders, "4");
+        host.log.clear();
+        dialog.Ok();
+    });
+
+    ecu.Start(kCoilSetting);
+
+    EXPECT_THAT(host.TakeCalls(kOutcome),
+                ElementsAre(StartsWith("40032 MAP_COILLOAD"), LoggedSend(kCoilMap), LoggedEnd(kCoilSetting)));
+}
+
+// The host changes the map under the open dialog, with its notice or without it yet.
+TEST_F(Mis, CoilDialogWritesOnlyWhatItsUserChanged) {
+    // A map of the plug-in's own making, whose cells the dialog's loading gives as they are.
+    const auto install = [&](MachineIndex index) -> CEcu& {
+        CEcu& ecu = Open(index);
+        user.InDialog([](CForm& dialog) { dialog.Ok(); });
+        ecu.Start(kCoilSetting);
+        host.log.clear();
+        return ecu;
+    };
+    const Words stored = install(kDocument)[kCoilMap].Table();
+    Words longer = stored;
+    longer.insert(longer.end(), {0, 0});
+    longer[0] = static_cast<uint16_t>(longer.size() * 2);
+    const struct {
+        const char* what;
+        Words under;
+        bool notified;
+        std::function<void(CForm&)> edit;
+        NameList messages;
+    } cases[] = {
+        {"a cell, the times left", With(stored, 30, {1234}), true, {}, {}},
+        {"a cell, not notified yet", With(stored, 30, {1234}), false, {}, {}},
+        {"the length",
+         longer,
+         false,
+         [](CForm& dialog) { dialog.Type(kTimeEdits[0], "6000"); },
+         {AboutMachine("Coil load map format unknown\nAction canceled\nPlease contact Velcor")}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        CEcu& ecu = install(kLiveMachine);
+        user.InDialog([&](CForm& dialog) {
+            if (each.edit) each.edit(dialog);
+            ecu[kCoilMap].value = each.under;
+            if (each.notified) ecu.Notify(kCoilMap);
+            dialog.Ok();
+        });
+        ecu.Start(kCoilSetting);
+        EXPECT_EQ(user.TakeMessages(), each.messages);
+        if (each.messages.empty()) {
+            EXPECT_EQ(ecu[kCoilMap].Table().at(30), 1234);
+        } else {
+            EXPECT_EQ(ecu[kCoilMap].Table(), each.under);
+            EXPECT_THAT(host.TakeCalls({0x40032, 0x40060, 0x40050}), IsEmpty());
+        }
+    }
 }
 
 TEST_F(Mis, AMapRefusedInTheHostIsPutBack) {

@@ -295,6 +295,56 @@ TEST_F(Tmo, AnOutputCountsAsFiringUntilItsStopHasGoneOut) {
     }
 }
 
+// A command that never reached the ECU leaves an output firing: the tuner is told, and the reset puts the ECU at rest.
+TEST_F(Tmo, AFailedTransmissionOfACommandEndsTheTest) {
+    const std::string failed = AboutMachine("Final transmission error\nThe ECU does not answer\nAction aborted");
+    const struct {
+        const char* what;
+        int32_t code;
+        bool stopToo;  // the error comes for the STOP, after the RUN has gone out
+        NameList messages;
+    } cases[] = {
+        {"the RUN fails", 7, false, {failed}},
+        {"the STOP fails", 7, true, {failed}},
+        {"the host keeps the error to itself", 0, true, {}},
+    };
+    for (const auto& [what, code, stopToo, messages] : cases) {
+        SCOPED_TRACE(what);
+        CEcu& ecu = Open(kLiveMachine);
+        WhenReady(ecu, [&](CForm& dialog) {
+            dialog.Click(kInjectionA);
+            if (stopToo) dialog.Click(kRunStop), host.Settle();
+            ecu[kRecord].transmissionError = code;
+            dialog.Click(kRunStop);
+            host.Settle();
+            EXPECT_EQ(user.TakeMessages(), messages);
+            EXPECT_EQ(dialog.IsOpen(), code == 0) << "the reset closes it";
+            if (dialog.IsOpen()) dialog.Ok();
+        });
+        const Words sent = stopToo ? kIdle : kFiringInjectionA;
+        NameList calls{LoggedWrite(kRecord, sent), LoggedSend(kRecord)};
+        if (stopToo) calls.insert(calls.begin(), {LoggedWrite(kRecord, kFiringInjectionA), LoggedSend(kRecord)});
+        if (code != 0) calls.push_back(LoggedEnd(kTest));
+        for (const std::string& call : ReturnToNormalMode(kLiveMachine)) calls.push_back(call);
+        if (code == 0) calls.push_back(LoggedEnd(kTest));
+        EXPECT_EQ(host.TakeCalls(kOutcome), calls);
+        EXPECT_FALSE(ecu.IsRunning(kTest));
+    }
+}
+
+// On a document no command is transmitted, so none can fail.
+TEST_F(Tmo, ADocumentsCommandsAreWrittenOnly) {
+    WhileFiring(kDocument, [](CEcu& ecu, CForm& dialog) {
+        ecu[kRecord].transmissionError = 7;
+        dialog.Click(kRunStop);
+        dialog.Ok();
+    });
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+    EXPECT_THAT(host.TakeCalls(kOutcome),
+                ElementsAre(LoggedWrite(kRecord, kFiringInjectionA), LoggedWrite(kRecord, kIdle),
+                            LoggedWrite(kRecord, kNormal), LoggedEnd(kTest)));
+}
+
 TEST_F(Tmo, ARecordThatCannotBeWrittenIsNotSent) {
     CEcu& ecu = Open(kLiveMachine);
     WhenReady(ecu, [&](CForm& dialog) {

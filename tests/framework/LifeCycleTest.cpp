@@ -165,6 +165,24 @@ TEST_F(LifeCycle, TheActionEndsWithTheTransmissionOfItsOwnTable) {
     EXPECT_THAT(host.TakeCalls({0x30003}), ElementsAre(LoggedEnd(kSetting)));
 }
 
+// OK reads the table again, as the host may not have told of a change yet: a refused read writes nothing.
+TEST_F(LifeCycle, ATableThatCannotBeReadAtOkIsNotWritten) {
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        CEcu& ecu = Open(index);
+        const Words stored = ecu[kLevels].Table();
+        user.InDialog([&](CForm& dialog) {
+            dialog.Slide(kOnSlider, 700);
+            host.Fail(0x40030, kLevels, 5);
+            dialog.Ok();
+        });
+        ecu.Start(kSetting);
+        host.ClearInterceptors();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine("Action canceled\nDll transfert error")));
+        EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kSetting)));
+        EXPECT_EQ(ecu[kLevels].Table(), stored);
+    }
+}
+
 TEST_F(LifeCycle, EveryFailureAfterOkIsShownAndEndsTheAction) {
     const std::string box = AboutMachine("Action canceled\nDll transfert error");
     const struct {

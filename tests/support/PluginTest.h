@@ -39,6 +39,18 @@ inline Words With(Words table, size_t first, const Words& words) {
     return table;
 }
 
+// What someone does who means to change nothing: a slider is taken by its thumb and let go where it stands, a spin's
+// arrows are pressed once each way, the upper one first. A disabled control cannot be touched.
+inline void LeaveAsItIs(CForm& dialog, ControlId id) {
+    const ControlState control = dialog.Look(id);
+    if (!control.enabled) return;
+    if (control.kind == ControlKind::Slider) dialog.Slide(id, control.position);
+    if (control.kind == ControlKind::Spin) {
+        dialog.Spin(id, +1);
+        dialog.Spin(id, -1);
+    }
+}
+
 // A message about the sample machine: its name, a line break and the text.
 inline std::string AboutMachine(const std::string& text) { return "Bench ECU\n" + text; }
 

@@ -1,6 +1,8 @@
 // The setting action as every plug-in has to keep it, whatever its function: ended once, whichever way it goes, and
 // never putting back what a later OK confirmed.
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "tests/support/PluginTest.h"
 #include "tests/validator/Trial.h"
@@ -151,6 +153,169 @@ TEST_P(Protocol, EveryActionEndsOnceAndKeepsWhatALaterOkConfirmed) {
                 SCOPED_TRACE(std::string(c.what) + ", " + action.name + ", seed " + std::to_string(seed));
                 Check(c, action, seed);
                 if (HasFatalFailure()) return;
+            }
+        }
+    }
+}
+
+// What the host does to a table that a dialog's OK writes, while the dialog is open.
+enum class Change { Notified, NotYetNotified, OfLength };
+
+struct Written {
+    std::string table;
+    size_t word;  // one that the OK left as it was
+};
+
+class ChangeUnder : public Protocol {
+protected:
+    struct Outcome {
+        Values atOk;
+        Values end;
+        NameList messages;
+        NameList written;  // the tables that the dialog's OK wrote
+    };
+
+    // Starts the action and works its dialog with the seed's gestures; `change` runs just before OK.
+    Outcome Run(const Wiring::Action& action, uint32_t seed, const std::function<void(CEcu&)>& change) {
+        CTrial trial(host, user, GetParam(), {}, Choices::FromSeed(seed, 200));
+        CEcu& ecu = trial.Ecu();
+        ecu.Open();
+        ecu.resetsEndedActions = false;
+        host.editMap = nullptr;
+        user.TakeMessages();
+        Outcome outcome;
+        size_t firstAtOk = 0;
+        int depth = 0;
+        user.inAnyDialog = [&](CForm& dialog) {
+            if (++depth == 1) {
+                trial.Fiddle(dialog, 6);
+                if (dialog.IsOpen() && change) change(ecu);
+                outcome.atOk = ValuesOf(ecu);
+                firstAtOk = host.log.size();
+            }
+            trial.Leave(dialog, depth == 1);
+            --depth;
+        };
+        ecu.Start(action.name);
+        outcome.end = ValuesOf(ecu);
+        for (size_t i = firstAtOk; i < host.log.size(); ++i) {
+            if (host.log[i].code == 0x40032) outcome.written.push_back(host.log[i].name);
+        }
+        outcome.messages = user.TakeMessages();
+        EXPECT_LE(EndsOf(host, action.name), 1u);
+        ecu.Reset(action.name);
+        EXPECT_THAT(trial.Finish(), IsEmpty());
+        return outcome;
+    }
+
+    // A table that the OK wrote, and a word of it that the OK did not change.
+    static std::optional<Written> Find(const Outcome& reference, uint32_t seed) {
+        std::vector<Written> found;
+        for (const std::string& table : reference.written) {
+            if (!reference.atOk.contains(table) || !reference.end.contains(table)) continue;
+            const auto* const before = std::get_if<Words>(&reference.atOk.at(table));
+            const auto* const after = std::get_if<Words>(&reference.end.at(table));
+            if (!before || !after || before->size() != after->size()) continue;
+            for (size_t word = 1; word < after->size(); ++word) {
+                if ((*before)[word] == (*after)[word]) found.push_back({table, word});
+            }
+        }
+        if (found.empty()) return std::nullopt;
+        return found[seed * 7919 % found.size()];
+    }
+};
+
+TEST_P(ChangeUnder, AConfirmedDialogKeepsWhatTheHostChangedUnderIt) {
+    CTrial probe(host, user, GetParam(), {}, Choices({}));
+    const auto actions = probe.Wired().actions;
+    probe.Finish();
+    for (const Wiring::Action& action : actions) {
+        for (uint32_t seed = 0; seed < kSeeds && !action.commands; ++seed) {
+            const Outcome reference = Run(action, seed, {});
+            const auto target = Find(reference, seed);
+            if (!target) continue;
+            const auto& [table, word] = *target;
+            const uint16_t changed = std::get<Words>(reference.atOk.at(table))[word] ^ 0x0101;
+            for (const Change change : {Change::Notified, Change::NotYetNotified, Change::OfLength}) {
+                SCOPED_TRACE(action.name + ", seed " + std::to_string(seed) + ", " + table + " word " +
+                             std::to_string(word) + ", change " + std::to_string(static_cast<int>(change)));
+                const Outcome under = Run(action, seed, [&](CEcu& ecu) {
+                    Words& words = ecu[table].Table();
+                    if (change == Change::OfLength) {
+                        words.push_back(0);
+                        words[0] = static_cast<uint16_t>(words.size() * 2);
+                    } else {
+                        words[word] = changed;
+                    }
+                    if (change != Change::NotYetNotified) ecu.Notify(table);
+                });
+                if (HasFatalFailure()) return;
+                if (change == Change::OfLength) {
+                    EXPECT_EQ(under.end.at(table), under.atOk.at(table)) << "a table of another length was written";
+                    EXPECT_THAT(under.written, Not(Contains(table)));
+                    EXPECT_GT(under.messages.size(), reference.messages.size()) << "the user was not told";
+                    continue;
+                }
+                EXPECT_EQ(std::get<Words>(under.end.at(table)).at(word), changed) << "the host's change was put back";
+                EXPECT_THAT(under.written, Contains(table)) << "the user's changes were not written";
+                EXPECT_EQ(under.messages, reference.messages);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangeUnder, testing::ValuesIn(SampledPlugins()),
+                         [](const auto& info) { return info.param; });
+
+// Each transmission that the action has asked for is reported by the host, in the order of the requests: the last end
+// ends the action, and an error of any of them ends it with its box, a command's while its dialog is still open.
+TEST_P(Protocol, TheActionEndsWithItsOwnTransmissionsAndTheirErrors) {
+    CTrial probe(host, user, GetParam(), {}, Choices({}));
+    const auto actions = probe.Wired().actions;
+    probe.Finish();
+    for (const Wiring::Action& action : actions) {
+        for (uint32_t seed = 0; seed < kSeeds; ++seed) {
+            for (const std::optional<size_t> failing : {std::optional<size_t>(), std::optional<size_t>(0)}) {
+                SCOPED_TRACE(action.name + ", seed " + std::to_string(seed) + (failing ? ", failing" : ""));
+                CTrial trial(host, user, GetParam(), {}, Choices::FromSeed(seed, 200));
+                CEcu& ecu = trial.Ecu();
+                ecu.Open();
+                ecu.resetsEndedActions = ecu.endsTransmissions = false;
+                host.editMap = nullptr;
+                user.inAnyDialog = [&](CForm& dialog) {
+                    trial.Fiddle(dialog, 6);
+                    trial.Leave(dialog, true);
+                };
+                host.log.clear();
+                ecu.Start(action.name);
+                NameList requested;
+                for (const Call& call : host.log) {
+                    if (call.code == 0x40050 && call.Text().ends_with("=-1")) requested.push_back(call.name);
+                }
+                if (requested.empty() || EndsOf(host, action.name) != 0) {
+                    ecu.Reset(action.name);
+                    EXPECT_THAT(trial.Finish(), IsEmpty());
+                    continue;
+                }
+                user.TakeMessages();
+                const auto report = [&](const std::string& variable, bool error) {
+                    for (const auto& sent : trial.Wired().transmissions) {
+                        if (sent.variable == variable) ecu.Send(error ? sent.onError : sent.onEnd, variable);
+                    }
+                };
+                for (size_t i = 0; i < requested.size(); ++i) {
+                    if (i == failing) ecu[requested[i]].transmissionError = 7;
+                    report(requested[i], i == failing);
+                    if (i == failing) {
+                        EXPECT_THAT(user.TakeMessages(), Contains(HasSubstr("Final transmission error")));
+                        EXPECT_EQ(EndsOf(host, action.name), 1u) << "its error did not end it";
+                    } else if (i + 1 < requested.size() && !failing) {
+                        EXPECT_EQ(EndsOf(host, action.name), 0u) << "ended before its last transmission";
+                    }
+                }
+                EXPECT_EQ(EndsOf(host, action.name), 1u);
+                ecu.Reset(action.name);
+                EXPECT_THAT(trial.Finish(), IsEmpty());
             }
         }
     }

@@ -64,8 +64,8 @@ void COrnCalMdsDialog::FillActivationCombo() {
 }
 
 void COrnCalMdsDialog::ShowLimits() {
-    minimum_.Show(range_.value_or(Range()), groups_.LimitsOf(group_).minimum);
-    maximum_.Show(range_.value_or(Range()), groups_.LimitsOf(group_).maximum);
+    minimum_.Show(range_, groups_.LimitsOf(group_).minimum);
+    maximum_.Show(range_, groups_.LimitsOf(group_).maximum);
 }
 
 std::wstring COrnCalMdsDialog::FormatLimit(uint16_t value) {

@@ -59,7 +59,7 @@ void COrnCalAprDialog::StartLearning() {
     }
     MapLearner learner(std::move(*maps));
     machine_.WriteQualityMap(learner.Maps().qualities);
-    if (!IsOpen()) return;
+    if (!IsOpen() || machine_.HasEnded()) return;
     machine_.OnLearningStarted();
     learner_ = std::move(learner);
 }
@@ -110,7 +110,7 @@ void COrnCalAprDialog::LearnLatestRecord() {
     // A copy, as the learning may be stopped from inside the writes.
     const LearningMaps learned = learner_->Maps();
     machine_.WriteQualityMap(learned.qualities);
-    if (IsOpen()) machine_.WriteTimeMap(learned.times);
+    if (IsLearning()) machine_.WriteTimeMap(learned.times);
 }
 
 }  // namespace tarvic::apr

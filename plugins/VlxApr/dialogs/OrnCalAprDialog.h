@@ -24,6 +24,8 @@ public:
     void OnLearningData(const LearningRecord& record);
     // An ECU that has just connected may report OFF once.
     void OnReconnected() { stateSeen_ = false; }
+    // The action has ended, whoever ended it: nothing more is learned, written or asked for.
+    void Stop();
 
 private:
     enum class StartMode { FromScratch, Continue };
@@ -35,7 +37,6 @@ private:
     void OnStart();
     void OnContinue();
     void RequestStart(StartMode mode);
-    void Stop();
     bool IsLearning() const { return IsOpen() && learner_; }
     void FollowState(EcuState state);
     void LearnLatestRecord();

@@ -34,7 +34,7 @@ CValueField CGearLimitsPage::LimitField(CValueField::Ids ids, uint16_t Gear::*li
 
 void CGearLimitsPage::OnInitDialog() {
     SetText(form_.note, form_.noteText);
-    positions_ = InputRange(host_, gearbox_.position);
+    positions_ = ReadInputRange(host_, gearbox_.position);
     FillGearTabs();
     ShowCurrentGear();
 }
@@ -125,7 +125,8 @@ void COrnCalGeaPGear::OnSelendokGearCount(int index) {
 void COrnCalGeaPGear::ApplyGearCount(size_t count) {
     gears_.KeepGears(count);
     for (size_t index = gears_.GearCount(); index < count; ++index) {
-        gears_.AddGear(static_cast<uint16_t>(gears_.GearAt(index - 1).name + 1), positions_);
+        // Without a range, a new gear spans the millivolts that the check then holds it to.
+        gears_.AddGear(static_cast<uint16_t>(gears_.GearAt(index - 1).name + 1), positions_.value_or(kMillivolts));
     }
     const bool currentIsGone = current_ >= count;
     if (currentIsGone) current_ = count - 1;

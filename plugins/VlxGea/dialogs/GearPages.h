@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "VlxGea/dialogs/GeaSettingDialog.h"
 #include "ui/ValueField.h"
@@ -31,7 +32,7 @@ protected:
     // False, with a message, while the gear's limits are the wrong way round.
     bool MayLeaveGear();
 
-    Range positions_;
+    std::optional<Range> positions_;  // none while the host refuses them
     size_t current_ = 0;
 
 private:

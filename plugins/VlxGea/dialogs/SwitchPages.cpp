@@ -35,13 +35,14 @@ CValueField CSwitchLevelsPage::LevelField(CValueField::Ids ids, GearTable::Word 
 
 void CSwitchLevelsPage::OnInitDialog() {
     SetText(form_.note, form_.noteText);
-    levels_ = InputRange(host_, gearbox_.shiftSwitch);
+    levels_ = ReadInputRange(host_, gearbox_.shiftSwitch);
     ShowSwitchType();
     RefreshLevels();
 }
 
 void CSwitchLevelsPage::RefreshLevels() {
-    FitSwitchLevels(gears_, levels_);
+    // Without a range the levels stay as they are, and their controls stay off.
+    FitSwitchLevels(gears_, levels_.value_or(kWordRange));
     ShowLevel(up_, GearTable::kUpshiftLevel);
     ShowLevel(down_, GearTable::kDownshiftLevel);
 }

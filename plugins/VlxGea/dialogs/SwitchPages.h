@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ private:
     void ShowLevel(CValueField& field, GearTable::Word word);
 
     Form form_;
-    Range levels_;
+    std::optional<Range> levels_;  // none while the host refuses them
     CValueField up_;
     CValueField down_;
 };

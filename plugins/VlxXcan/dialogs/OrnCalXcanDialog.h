@@ -14,7 +14,7 @@ public:
     // `ecu` must outlive the dialog.
     COrnCalXcanDialog(CHost& host, std::wstring title, const XcanEcu& ecu, WorkingCopy copy);
 
-    // Assembled on OK.
+    // Assembled on OK; before, from the configuration that the dialog opened on, or empty if that would not assemble.
     const Table& Edited() const { return table_; }
 
 protected:

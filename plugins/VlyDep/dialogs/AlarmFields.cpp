@@ -1,7 +1,5 @@
 #include "VlyDep/dialogs/AlarmFields.h"
 
-#include <limits>
-
 #include "VlyDep/OvershootChannelRecord.h"
 #include "VlyDep/resource.h"
 
@@ -47,7 +45,7 @@ void CAlarmFields::Show(const Table& record, bool records, uint16_t allowed) {
 std::optional<CAlarmFields::Numbers> CAlarmFields::ReadNumbers() {
     Numbers numbers{};
     for (size_t i = 0; i < kFields.size(); ++i) {
-        const auto number = edits_[i].ReadInteger({0, kHighestAlarmSetting}, {0, std::numeric_limits<int32_t>::max()});
+        const auto number = edits_[i].ReadUnsigned({0, kHighestAlarmSetting});
         if (!number) return std::nullopt;
         numbers[i] = *number;
     }

@@ -12,7 +12,7 @@ namespace tarvic::dep {
 // The two alarms' check boxes and the four numbers that go with them.
 class CAlarmFields {
 public:
-    using Numbers = std::array<int32_t, 4>;
+    using Numbers = std::array<uint32_t, 4>;
 
     explicit CAlarmFields(CDialog& dialog);
 

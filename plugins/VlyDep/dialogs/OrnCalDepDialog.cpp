@@ -45,7 +45,8 @@ COrnCalDepDialog::COrnCalDepDialog(CDepMachine& machine, std::wstring title, con
       reset_(*this, IDC_RESET, [this] { ResetRecording(); }),
       alarms_(*this) {
     const auto mayWrite = [this] { return IsOpen() && !IsTakenOver(); };
-    for (auto& channel : machine.Items()) drafts_.emplace_back(host_, std::move(channel), mayWrite);
+    const auto writeMap = [this](const std::string& map, const Table& image) { machine_.WritePilotMap(map, image); };
+    for (auto& channel : machine.Items()) drafts_.emplace_back(host_, std::move(channel), mayWrite, writeMap);
 }
 
 bool COrnCalDepDialog::IsTakenOver() const { return machine_.SettingNumber() != settingNumber_; }

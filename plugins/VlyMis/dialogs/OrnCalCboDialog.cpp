@@ -12,7 +12,6 @@ COrnCalCboDialog::COrnCalCboDialog(CMisMachine& machine, std::wstring title, Hos
       machine_(machine),
       unedited_(std::move(map)),
       initial_(loading),
-      serial_(machine.ActionSerial()),
       layouts_{{{*this, IDC_DISTRIBUTED}, {*this, IDC_TWIN_SPARK}, {*this, IDC_FULL_STATIC}}},
       cylinders_(*this, IDC_CYLINDERS),
       times_{{{*this, IDC_TIME_8V},
@@ -31,15 +30,17 @@ void COrnCalCboDialog::OnInitDialog() {
 void COrnCalCboDialog::OnOK() {
     const auto loading = ReadLoading();
     if (!loading) return;
-    const DialogOrigin origin{unedited_.words, BuildCoilMap(initial_)};
-    const auto write = machine_.CoilMapToWrite(unedited_.name, origin, BuildCoilMap(*loading), serial_);
+    // What the user has changed is told from the map that the loading it opened on gives; a loading that it would have
+    // refused gives none, and then from the map as it was read.
+    const DialogOrigin origin{unedited_.words, IsAcceptable(initial_) ? BuildCoilMap(initial_) : unedited_.words};
+    const auto write = machine_.CoilMapToWrite(unedited_.name, origin, BuildCoilMap(*loading));
     if (!write) return EndDialog(DialogResult::Cancel);
     if (!Write(write->map)) return;
     if (IsOpen() && EditInHost()) {
         EndDialog(DialogResult::Ok);
     } else {
         // Even if a reset has closed the dialog meanwhile: a map that was not accepted must not stay in the document.
-        Write(write->before);
+        machine_.PutCoilMapBack(unedited_.name, write->before);
     }
 }
 

@@ -33,7 +33,6 @@ private:
     CMisMachine& machine_;
     HostTable unedited_;
     CoilLoading initial_;
-    uint32_t serial_;  // of the action as the dialog opened
 
     std::array<CButton, 3> layouts_;  // in the order of IgnitionLayout
     CEdit cylinders_;

@@ -58,7 +58,7 @@ TEST_F(HostLayer, TheErrorBoxNamesTheResult) {
     host.Fail(0x10022);
     for (const auto& [result, text] : cases) {
         host.Fail(0x40032, "", result);
-        EXPECT_FALSE(calls.WriteVariableTable("X", Words{2}));
+        EXPECT_FALSE(calls.WriteVariableText("X", ""));
         EXPECT_THAT(user.TakeMessages(), ElementsAre(std::string("Machine\nAction canceled\n") + text));
     }
 }
