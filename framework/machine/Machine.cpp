@@ -5,6 +5,15 @@
 #include "base/ScopeExit.h"
 
 namespace tarvic {
+namespace {
+
+// A write, with the mark set around it if there is one.
+template <class Write>
+std::optional<ActionResult> Marked(OwnWriteMark* mark, Write write) {
+    return mark ? mark->During(write) : write();
+}
+
+}  // namespace
 
 CMachine::CMachine(const MachineSite& site) : host_(site.link, site.index, site.ui), index_(site.index) {}
 
@@ -211,13 +220,11 @@ bool CMachine::SendCommandForAction(const std::string& name, std::span<const uin
 }
 
 bool CMachine::WriteUnowned(const std::string& name, std::span<const uint16_t> words, OwnWriteMark* mark) {
-    const auto write = [&] { return host_.TryWriteVariableTable({}, name, words); };
-    return host_.Settle(mark ? mark->During(write) : write());
+    return host_.Settle(Marked(mark, [&] { return host_.TryWriteVariableTable({}, name, words); }));
 }
 
 bool CMachine::WriteValueUnowned(const std::string& name, int32_t value, OwnWriteMark* mark) {
-    const auto write = [&] { return host_.TryWriteVariableValue({}, name, value); };
-    return host_.Settle(mark ? mark->During(write) : write());
+    return host_.Settle(Marked(mark, [&] { return host_.TryWriteVariableValue({}, name, value); }));
 }
 
 bool CMachine::SendUnowned(const std::string& name) { return host_.SendVariable({}, name); }

@@ -144,11 +144,9 @@ bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
     const auto changed = draft.ChangedRecord();
     if (!changed) return true;
     // Only what the user changed goes into a record that has changed under the dialog.
-    const auto record = Merge(channel.config, draft.Origin(), *changed, Subject{channel.config.name});
-    if (!record) return false;
-    if (record == channel.config.words) return true;
-    if (!WriteForAction(channel.config, *record)) return false;
-    written.push_back(channel.config.name);
+    const auto wrote = WriteEdit(channel.config, draft.Origin(), *changed, false, Subject{channel.config.name});
+    if (!wrote) return false;
+    if (*wrote) written.push_back(channel.config.name);
     return true;
 }
 
