@@ -1,20 +1,23 @@
 #include "VlxGea/GearRepair.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvic::gea {
 namespace {
 
-void RepairGears(GearTable& gears, const Gearbox& gearbox, Range positions) {
+// A range that the host refuses is not known, and the limits are not held to a guess of it.
+void RepairGears(GearTable& gears, const Gearbox& gearbox, std::optional<Range> positions) {
     gears.KeepGears(gearbox.maximumGears);
     for (size_t index = 0; index < gears.GearCount(); ++index) {
         Gear gear = gears.GearAt(index);
-        gear.high = ClampWord(gear.high, positions);
-        gear.low = std::min(ClampWord(gear.low, positions), gear.high);
+        gear.high = ClampWord(gear.high, positions.value_or(kWordRange));
+        gear.low = std::min(ClampWord(gear.low, positions.value_or(kWordRange)), gear.high);
         gear.name = gear.name < kReverse ? kNeutral : std::min(gear.name, gearbox.HighestName());
         gears.SetGear(index, gear);
     }
-    if (gears.GearCount() == 0) gears.AddGear(kNeutral, positions);
+    // A gear made afresh spans the millivolts that the check holds it to.
+    if (gears.GearCount() == 0) gears.AddGear(kNeutral, positions.value_or(kMillivolts));
 }
 
 void RepairFlags(GearTable& gears, const Gearbox& gearbox) {
@@ -28,9 +31,10 @@ void RepairFlags(GearTable& gears, const Gearbox& gearbox) {
 }
 
 void Repair(CHost& host, const Gearbox& gearbox, GearTable& gears) {
-    RepairGears(gears, gearbox, InputRange(host, gearbox.position));
+    RepairGears(gears, gearbox, ReadInputRange(host, gearbox.position));
     RepairFlags(gears, gearbox);
-    FitSwitchLevels(gears, gears.HasAny(kAnalogSwitch) ? InputRange(host, gearbox.shiftSwitch) : kWordRange);
+    const auto levels = gears.HasAny(kAnalogSwitch) ? ReadInputRange(host, gearbox.shiftSwitch) : kWordRange;
+    FitSwitchLevels(gears, levels.value_or(kWordRange));
     for (const auto [word, highest] : kShiftLimits) gears[word] = std::min(gears[word], highest);
 }
 

@@ -269,6 +269,15 @@ TEST_F(Gea, InterventionsThatTheEcuLacksAreDroppedAndDisabled) {
     EXPECT_EQ(ecu[kGears].Table()[kFlags], 0x0802);
 }
 
+// Both inputs calculated on a measure that reaches far beyond the millivolts of a measured input, and a table that
+// uses that reach: gear limits 5200 and 6400, levels 6000 and 9000.
+void GiveTheInputsAFarReach(CEcu& ecu) {
+    SetSensor(ecu, kPosition, kCalculatedSensor, kEngineSpeed);
+    SetSensor(ecu, kSwitch, kCalculatedSensor, kEngineSpeed);
+    ecu.Notify(kSensorTable);
+    ecu.Set(kGears, With(WithGears(ecu[kGears].Table(), {5200, 6400, 0x8000}), {{kDownLevel, 6000}, {kUpLevel, 9000}}));
+}
+
 TEST_F(Gea, LimitsAndLevelsWithoutARangeAreKept) {
     namespace cut = restricted;
     struct Page {
@@ -305,13 +314,7 @@ TEST_F(Gea, LimitsAndLevelsWithoutARangeAreKept) {
     for (const auto& [accessLevel, gears, levels] : cases) {
         SCOPED_TRACE(accessLevel);
         CEcu& ecu = OpenAs(accessLevel);
-        // Both inputs are calculated on a measure that reaches far beyond the millivolts of a measured input.
-        SetSensor(ecu, kPosition, kCalculatedSensor, kEngineSpeed);
-        SetSensor(ecu, kSwitch, kCalculatedSensor, kEngineSpeed);
-        ecu.Notify(kSensorTable);
-        const Words stored =
-            With(WithGears(ecu[kGears].Table(), {5200, 6400, 0x8000}), {{kDownLevel, 6000}, {kUpLevel, 9000}});
-        ecu.Set(kGears, stored);
+        GiveTheInputsAFarReach(ecu);
         ASSERT_TRUE(ecu.Save());
         host.Fail(0x40026, kEngineSpeed);
 
@@ -331,6 +334,22 @@ TEST_F(Gea, LimitsAndLevelsWithoutARangeAreKept) {
         EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kSetting)));
         EXPECT_THAT(user.TakeMessages(), OneOrMoreOf(AboutMachine("Action canceled\nDll data error")));
     }
+}
+
+// A range refused before the check: the repair at the dialog's opening does not hold the limits to a guess of it.
+TEST_F(Gea, ARepairWithoutARangeKeepsTheLimitsAndLevels) {
+    CEcu& ecu = OpenAs(4);
+    host.Fail(0x40026, kEngineSpeed);
+    GiveTheInputsAFarReach(ecu);
+    user.TakeMessages();
+
+    Act(ecu, kSetting, [](CForm& dialog) { dialog.Ok(); });
+
+    EXPECT_THAT(user.TakeMessages(), OneOrMoreOf(AboutMachine("Action canceled\nDll data error")));
+    const Words now = ecu[kGears].Table();
+    EXPECT_EQ(WithGears(now, {5200, 6400, 0x8000}), now);
+    EXPECT_EQ(now.at(kDownLevel), 6000);
+    EXPECT_EQ(now.at(kUpLevel), 9000);
 }
 
 // --- The table that the dialogs open on
