@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "tests/support/PluginTest.h"
 #include "tests/validator/Trial.h"
@@ -75,6 +76,14 @@ constexpr Case kCases[] = {
 
 class Protocol : public HostTest, public testing::WithParamInterface<std::string> {
 protected:
+    // The plug-in's actions, as its sample wires them.
+    std::vector<Wiring::Action> Actions() {
+        CTrial probe(host, user, GetParam(), {}, Choices({}));
+        auto actions = probe.Wired().actions;
+        probe.Finish();
+        return actions;
+    }
+
     // Runs the case on each of the plug-in's actions, with the dialogs fiddled by a seed, and answers what went wrong.
     void Check(const Case& c, const Wiring::Action& action, uint32_t seed) {
         CTrial trial(host, user, GetParam(), {.index = c.index}, Choices::FromSeed(seed, 200));
@@ -144,9 +153,7 @@ protected:
 };
 
 TEST_P(Protocol, EveryActionEndsOnceAndKeepsWhatALaterOkConfirmed) {
-    CTrial probe(host, user, GetParam(), {}, Choices({}));
-    const auto actions = probe.Wired().actions;
-    probe.Finish();
+    const auto actions = Actions();
     for (const Case& c : kCases) {
         for (const Wiring::Action& action : actions) {
             for (uint32_t seed = 0; seed < kSeeds; ++seed) {
@@ -226,9 +233,7 @@ protected:
 };
 
 TEST_P(ChangeUnder, AConfirmedDialogKeepsWhatTheHostChangedUnderIt) {
-    CTrial probe(host, user, GetParam(), {}, Choices({}));
-    const auto actions = probe.Wired().actions;
-    probe.Finish();
+    const auto actions = Actions();
     for (const Wiring::Action& action : actions) {
         for (uint32_t seed = 0; seed < kSeeds && !action.commands; ++seed) {
             const Outcome reference = Run(action, seed, {});
@@ -270,9 +275,7 @@ INSTANTIATE_TEST_SUITE_P(, ChangeUnder, testing::ValuesIn(SampledPlugins()),
 // Each transmission that the action has asked for is reported by the host, in the order of the requests: the last end
 // ends the action, and an error of any of them ends it with its box, a command's while its dialog is still open.
 TEST_P(Protocol, TheActionEndsWithItsOwnTransmissionsAndTheirErrors) {
-    CTrial probe(host, user, GetParam(), {}, Choices({}));
-    const auto actions = probe.Wired().actions;
-    probe.Finish();
+    const auto actions = Actions();
     for (const Wiring::Action& action : actions) {
         for (uint32_t seed = 0; seed < kSeeds; ++seed) {
             for (const std::optional<size_t> failing : {std::optional<size_t>(), std::optional<size_t>(0)}) {
