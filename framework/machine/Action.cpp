@@ -1,7 +1,5 @@
 #include "machine/Action.h"
 
-#include <algorithm>
-
 namespace tarvic {
 
 void CAction::Begin(ActionKind kind, const std::string& name) {
@@ -11,20 +9,23 @@ void CAction::Begin(ActionKind kind, const std::string& name) {
     ended_ = false;
     written_ = false;
     awaited_.clear();
+    watched_.clear();
 }
 
 void CAction::TakeOver(const std::string& name) {
     name_ = name;
     ++serial_;
     ended_ = false;
-    // A transmission of the earlier name's ends nothing now.
+    // A transmission of the earlier name's ends nothing now, and its error concerns nobody.
     awaited_.clear();
+    watched_.clear();
 }
 
 void CAction::Reset() {
     kind_.reset();
     written_ = false;
     awaited_.clear();
+    watched_.clear();
 }
 
 void CAction::EndRefused(const std::string& name) {
@@ -41,26 +42,12 @@ bool CAction::End() {
     return true;
 }
 
-bool CAction::IsWaiting() const {
-    return std::ranges::any_of(awaited_,
-                               [](const auto& each) { return std::ranges::count(each.second, OnArrival::End); });
+void CAction::Await(const std::string& variable, OnArrival arrival) {
+    watched_.insert(variable);
+    if (arrival == OnArrival::End) awaited_.insert(variable);
 }
 
-bool CAction::Arrived(const std::string& variable) {
-    const auto found = awaited_.find(variable);
-    if (found == awaited_.end()) return false;
-    const OnArrival arrival = found->second.front();
-    found->second.pop_front();
-    if (found->second.empty()) awaited_.erase(found);
-    return arrival == OnArrival::End && !IsWaiting();
-}
-
-void CAction::Withdraw(const std::string& variable) {
-    const auto found = awaited_.find(variable);
-    if (found == awaited_.end()) return;
-    found->second.pop_back();
-    if (found->second.empty()) awaited_.erase(found);
-}
+bool CAction::Arrived(const std::string& variable) { return awaited_.erase(variable) != 0 && awaited_.empty(); }
 
 uint32_t CAction::EndsOf(const std::string& name) const {
     const auto found = ends_.find(name);

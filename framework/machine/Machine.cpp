@@ -27,11 +27,11 @@ void CMachine::CancelSetting(const std::string& action) {
 }
 
 void CMachine::EndWrite(const std::string& variable) {
-    if (AwaitsTransmission(variable) && action_.Arrived(variable)) EndAction();
+    if (IsRunning() && action_.Arrived(variable)) EndAction();
 }
 
 void CMachine::OnWriteError(const std::string& variable) {
-    if (AwaitsTransmission(variable)) ReportWriteError(variable, TransmissionLabel());
+    if (WatchesTransmission(variable)) ReportWriteError(variable, TransmissionLabel());
 }
 
 void CMachine::EndAction() {
@@ -214,9 +214,13 @@ bool CMachine::SendCommandForAction(const std::string& name, std::span<const uin
     if (!CanWrite() || !WriteUnowned(name, words)) return false;
     if (!IsLive() || !IsConnected() || !CanWrite()) return true;
     action_.Await(name, OnArrival::GoOn);
-    if (SendUnowned(name)) return true;
-    action_.Withdraw(name);
-    return false;
+    return SendUnowned(name);
+}
+
+bool CMachine::AskForAction(const std::string& name) {
+    if (!CanWrite()) return false;
+    action_.Watch(name);
+    return host_.SendVariableMode1(name);
 }
 
 bool CMachine::WriteUnowned(const std::string& name, std::span<const uint16_t> words, OwnWriteMark* mark) {

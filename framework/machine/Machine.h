@@ -71,8 +71,9 @@ public:
 
 protected:
     virtual bool HasDocument() const { return true; }
-    // Whether the running action has asked for this variable to be transmitted, and waits for it.
-    bool AwaitsTransmission(const std::string& variable) const { return action_.Awaits(variable); }
+    // Whether an error of the variable's transmission concerns the running action: it has asked for one since its
+    // start or take-over. Its errors show their box until the reset, even once the action has ended.
+    bool WatchesTransmission(const std::string& variable) const { return action_.Watches(variable); }
     // What the user is told when a table has changed its length under a dialog, as since its check.
     virtual StringId LayoutChangedMessage() const { return IDS_FORMAT_UNKNOWN; }
     // Runs the checks put off during the action that is being reset.
@@ -126,14 +127,18 @@ protected:
     void RequestTransmission(const std::string& variable) { FinishEdit(variable, HasWritten()); }
     // The same after a dialog's OK, for what that OK wrote.
     void FinishEdit(const std::string& variable, bool written);
-    // The action waits for the report of each request: an error shows its box and ends the action (see
-    // OnWriteError); an end does what `arrival` says. A failed request ends the action.
+    // An error of the variable's transmission shows its box and ends the action (see OnWriteError); its end does what
+    // `arrival` says. One report settles every request of the variable, since a host may merge them. A failed request
+    // ends the action.
     bool Transmit(const std::string& variable, OnArrival arrival = OnArrival::End);
     bool Transmit(const NameList& variables, OnArrival arrival = OnArrival::End);
     // A command that the action gives while its dialog stays open: written, and transmitted to a connected ECU. Its
-    // transmission is watched like the others, but its end ends nothing, and it is not what the action has written.
+    // errors are watched like the others, but its end is never waited for, and it is not what the action has written.
     // False when the host has refused either, which ends nothing either: the ECU goes on as before.
     bool SendCommandForAction(const std::string& name, std::span<const uint16_t> words);
+    // Asks the ECU for a record of the variable (transmission mode 1), whose errors then concern the action. False
+    // when the action can no longer ask, or the host has refused.
+    bool AskForAction(const std::string& name);
     // Shows the host's error and ends the action. For the error code 0 the action is left to the host's reset.
     void ReportWriteError(const std::string& variable, std::optional<LabelForm> label = {});
     // Whether the box of a transmission error puts the variable's label above its text, and in which form.

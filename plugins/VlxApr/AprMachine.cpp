@@ -220,8 +220,9 @@ void CAprMachine::OnActionEnded() {
     if (const auto dialog = Dialog()) dialog->Stop();
 }
 
+// Only for what the action has asked for: an error of a transmission that it never asked for ends nothing.
 void CAprMachine::OnTransmissionError(const std::string& watched, const std::string& variable) {
-    if (IsRunning() && variable == watched) ReportWriteError(variable, LabelForm::Ex);
+    if (variable == watched && WatchesTransmission(variable)) ReportWriteError(variable, LabelForm::Ex);
 }
 
 // --- Writing

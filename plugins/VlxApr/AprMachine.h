@@ -42,7 +42,7 @@ public:
     EcuState LastEcuState() const { return ecuState_; }
     std::wstring EcuStateText() { return host_.GetValueText(stateName_).value_or(L""); }
     void RequestRecord() {
-        if (!HasEnded()) host_.SendVariableMode1(record_.name);
+        if (!HasEnded()) AskForAction(record_.name);
     }
     void OnLearningStarted() { learningStarted_ = true; }
 

@@ -116,8 +116,15 @@ void CEcu::Notify(const std::string& variable) {
     }
 }
 
+void CEcu::ReportTransmissions() {
+    for (const std::string& variable : std::exchange(onTheLine_, {})) {
+        if (endsTransmissions) EndTransmission(variable);
+    }
+}
+
 void CEcu::Tick(uint32_t milliseconds) {
     clock += milliseconds;
+    ReportTransmissions();
     for (const Wiring& wiring : wirings_) {
         if (connected && wiring.onTick) wiring.onTick(milliseconds);
     }
@@ -149,10 +156,12 @@ void CEcu::OnActionEnded(const std::string& action) {
 
 void CEcu::OnSent(const std::string& variable, int32_t mode) {
     if (!connected) return;
-    host_.Deliver([this, variable, mode] {
+    const bool held = mode == -1 && mergesReports;
+    if (held && std::ranges::count(onTheLine_, variable) == 0) onTheLine_.push_back(variable);
+    host_.Deliver([this, variable, mode, held] {
         const Variable* const sent = Find(variable);
         const bool arrives = sent && sent->transmissionError == 0;
-        if (mode == -1 && endsTransmissions) EndTransmission(variable);
+        if (mode == -1 && endsTransmissions && !held) EndTransmission(variable);
         for (const Wiring& wiring : wirings_) {
             if (arrives && wiring.onSent) wiring.onSent(variable, mode);
         }

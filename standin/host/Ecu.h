@@ -38,6 +38,8 @@ public:
     void Set(const std::string& variable, Value value);
     // Moves the clock on; the ECU does its work, and each running action gets a timer tick.
     void Tick(uint32_t milliseconds);
+    // The reports that a host that merges them has held, one for each variable, in the order of their first requests.
+    void ReportTransmissions();
 
     // Calls any event export for this machine.
     void Send(const std::string& exportName, const std::string& text = {});
@@ -66,6 +68,9 @@ public:
     // Switched off, these leave the reset and the end of a transmission to be sent by hand.
     bool resetsEndedActions = true;
     bool endsTransmissions = true;
+    // A host whose line is slow sends one report for all the requests of a variable that it has had since its last
+    // report: at the next tick, or when told to.
+    bool mergesReports = false;
 
 private:
     void SendToAll(const std::string& event);
@@ -77,6 +82,7 @@ private:
     std::deque<Wiring> wirings_;
     std::map<std::string, std::string> running_;  // each action's plug-in
     std::set<std::string> ended_;                 // actions ended since their last start or reset
+    NameList onTheLine_;                          // held by a host that merges its reports
     bool saveRefused_ = false;
     bool closed_ = false;
     int openings_ = 0;  // under way

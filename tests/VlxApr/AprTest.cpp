@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "standin/samples/VlxApr.h"
 #include "tests/support/PluginTest.h"
@@ -348,12 +349,17 @@ TEST_F(Apr, ReconnectionWithoutALambdaProbeEndsTheAction) {
 
 // Whatever ends the action, the tuner has been told that the learning is aborted: the map is not rewritten after it.
 TEST_F(Apr, NothingIsLearnedWrittenOrAskedForOnceTheActionHasEnded) {
-    const auto failing = [](const char* onError, const char* variable) {
+    // Each error comes for what the action has asked for: the command, a record, the time map.
+    const auto failing = [](const char* onError, const char* variable, const std::function<void(CEcu&)>& ask) {
         return [=](CEcu& ecu) {
+            ecu.endsTransmissions = false;
             ecu[variable].transmissionError = 7;
+            if (ask) ask(ecu);
             ecu.Send(onError, variable);
         };
     };
+    const auto askForRecord = [](CEcu& ecu) { ecu.Set(kState, kRecording); };
+    const auto sendTimeMap = [](CEcu& ecu) { ecu.Set(kRecord, RecordAt(400)); };
     const auto refusing = [&](uint32_t code) {
         return [&, code](CEcu& ecu) {
             host.Fail(code, kTimeMap);
@@ -365,9 +371,9 @@ TEST_F(Apr, NothingIsLearnedWrittenOrAskedForOnceTheActionHasEnded) {
         const char* what;
         std::function<void(CEcu&)> end;
     } cases[] = {
-        {"the command's transmission fails", failing("ERRSETAPR", kCommand)},
-        {"the learning data's transmission fails", failing("ERQSETAPR", kRecord)},
-        {"the time map's transmission fails", failing("ERTSETAPR", kTimeMap)},
+        {"the command's transmission fails", failing("ERRSETAPR", kCommand, nullptr)},
+        {"the learning data's transmission fails", failing("ERQSETAPR", kRecord, askForRecord)},
+        {"the time map's transmission fails", failing("ERTSETAPR", kTimeMap, sendTimeMap)},
         {"the time map's write is refused", refusing(0x40032)},
         {"the time map's transmission is refused", refusing(0x40050)},
         {"the ECU comes back without its lambda probe",
@@ -417,15 +423,45 @@ TEST_F(Apr, MapThatBecomesUnusableStopsTheLearning) {
 }
 
 TEST_F(Apr, TransmissionErrorNamesItsVariable) {
-    for (const auto& [onError, variable] :
-         {std::pair{"ERRSETAPR", kCommand}, std::pair{"ERQSETAPR", kRecord}, std::pair{"ERTSETAPR", kTimeMap}}) {
+    const struct {
+        const char* onError;
+        const char* variable;
+        std::function<void(CEcu&)> ask;
+    } cases[] = {
+        {"ERRSETAPR", kCommand, [](CEcu&) {}},
+        {"ERQSETAPR", kRecord, [](CEcu& ecu) { ecu.Set(kState, kRecording); }},
+        {"ERTSETAPR", kTimeMap, [](CEcu& ecu) { ecu.Set(kRecord, RecordAt(400)); }},
+    };
+    for (const auto& [onError, variable, ask] : cases) {
+        SCOPED_TRACE(onError);
         CEcu& ecu = Learn();
+        ecu.endsTransmissions = false;
+        ask(ecu);
         ecu[variable].transmissionError = ecu[kState].transmissionError = 7;
         ecu.Send(onError, kState);
         ecu.Send(onError, variable);
         EXPECT_THAT(user.TakeMessages(), ElementsAre(StartsWith(AboutMachine(ecu[variable].label + "\nFinal trans"))));
         EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
     }
+}
+
+// The host may report the failure of a transmission that some other part of it asked for: the learning goes on.
+TEST_F(Apr, AnErrorOfWhatTheLearningNeverAskedForEndsNothing) {
+    CEcu& ecu = Begin();
+    ecu.endsTransmissions = false;
+    Dialog().Click(kContinue);
+    for (const char* variable : {kTimeMap, kRecord}) ecu[variable].transmissionError = 5;
+    ecu.Send("ERTSETAPR", kTimeMap);
+    ecu.Send("ERQSETAPR", kRecord);
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+    EXPECT_THAT(Ends(), IsEmpty());
+
+    ecu.Send("FEMSETAPR", kCommand);
+    EXPECT_FALSE(Dialog().IsEnabled(kStart) || Dialog().IsEnabled(kContinue)) << "the learning has not started";
+    for (const char* variable : {kTimeMap, kRecord}) ecu[variable].transmissionError = 0;
+    ecu.Set(kRecord, RecordAt(400));
+    EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 4000)) << "the record has not been learned";
+    EXPECT_THAT(Ends(), IsEmpty());
 }
 
 TEST_F(Apr, FailedWriteEndsTheActionAndSwallowsNoLaterNotice) {

@@ -332,6 +332,36 @@ TEST_F(Tmo, AFailedTransmissionOfACommandEndsTheTest) {
     }
 }
 
+// A host may report fewer transmissions than it was asked for: it merges the requests of the record that come while
+// one is on the line, or drops what it could not send while the ECU restarted. One end after Exit tests ends the test.
+// An error that still comes before the reset is shown, since the normal-mode record may not have gone out, and ends
+// nothing more.
+TEST_F(Tmo, OneEndAfterExitTestsEndsTheTestHoweverFewCommandsWereReported) {
+    const std::string failed = AboutMachine("Final transmission error\nThe ECU does not answer\nAction aborted");
+    for (const int clicks : {0, 1, 16}) {
+        SCOPED_TRACE(testing::Message() << clicks << " clicks on RUN and STOP");
+        CEcu& ecu = Open(kLiveMachine);
+        ecu.endsTransmissions = ecu.resetsEndedActions = false;
+        WhenReady(ecu, [&](CForm& dialog) {
+            dialog.Click(kInjectionA);
+            for (int i = 0; i < clicks; ++i) dialog.Click(kRunStop);
+            dialog.Ok();
+        });
+        EXPECT_EQ(ecu[kRecord].Table(), kNormal);
+        EXPECT_THAT(host.TakeCalls({0x30003}), IsEmpty()) << "ended before the normal-mode record has gone out";
+
+        ecu.Send("FEMSETTMO", kRecord);
+        EXPECT_THAT(host.TakeCalls({0x30003}), ElementsAre(LoggedEnd(kTest)));
+        ecu[kRecord].transmissionError = 7;
+        ecu.Send("ERRSETTMO", kRecord);
+        ecu[kRecord].transmissionError = 0;
+        ecu.Send("ERRSETTMO", kRecord);
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(failed));
+        ecu.Reset(kTest);
+        EXPECT_THAT(host.TakeCalls({0x30003, 0x40032}), IsEmpty());
+    }
+}
+
 // On a document no command is transmitted, so none can fail.
 TEST_F(Tmo, ADocumentsCommandsAreWrittenOnly) {
     WhileFiring(kDocument, [](CEcu& ecu, CForm& dialog) {

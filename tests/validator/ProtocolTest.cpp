@@ -272,53 +272,61 @@ TEST_P(ChangeUnder, AConfirmedDialogKeepsWhatTheHostChangedUnderIt) {
 INSTANTIATE_TEST_SUITE_P(, ChangeUnder, testing::ValuesIn(SampledPlugins()),
                          [](const auto& info) { return info.param; });
 
-// Each transmission that the action has asked for is reported by the host, in the order of the requests: the last end
-// ends the action, and an error of any of them ends it with its box, a command's while its dialog is still open.
+// However few reports a host sends for the action's transmissions, the action ends with them: one for each request, in
+// their order, or one for each variable, as from a host that merges the requests of a table while one is on the line.
+// It ends once, with the last variable's report at the latest, and an error of any of them ends it with its box, a
+// command's while its dialog is still open.
 TEST_P(Protocol, TheActionEndsWithItsOwnTransmissionsAndTheirErrors) {
     const auto actions = Actions();
     for (const Wiring::Action& action : actions) {
         for (uint32_t seed = 0; seed < kSeeds; ++seed) {
-            for (const std::optional<size_t> failing : {std::optional<size_t>(), std::optional<size_t>(0)}) {
-                SCOPED_TRACE(action.name + ", seed " + std::to_string(seed) + (failing ? ", failing" : ""));
-                CTrial trial(host, user, GetParam(), {}, Choices::FromSeed(seed, 200));
-                CEcu& ecu = trial.Ecu();
-                ecu.Open();
-                ecu.resetsEndedActions = ecu.endsTransmissions = false;
-                host.editMap = nullptr;
-                user.inAnyDialog = [&](CForm& dialog) {
-                    trial.Fiddle(dialog, 6);
-                    trial.Leave(dialog, true);
-                };
-                host.log.clear();
-                ecu.Start(action.name);
-                NameList requested;
-                for (const Call& call : host.log) {
-                    if (call.code == 0x40050 && call.Text().ends_with("=-1")) requested.push_back(call.name);
-                }
-                if (requested.empty() || EndsOf(host, action.name) != 0) {
+            for (const bool merged : {false, true}) {
+                for (const std::optional<size_t> failing : {std::optional<size_t>(), std::optional<size_t>(0)}) {
+                    SCOPED_TRACE(action.name + ", seed " + std::to_string(seed) + (merged ? ", merged" : "") +
+                                 (failing ? ", failing" : ""));
+                    CTrial trial(host, user, GetParam(), {}, Choices::FromSeed(seed, 200));
+                    CEcu& ecu = trial.Ecu();
+                    ecu.Open();
+                    ecu.resetsEndedActions = ecu.endsTransmissions = false;
+                    host.editMap = nullptr;
+                    user.inAnyDialog = [&](CForm& dialog) {
+                        trial.Fiddle(dialog, 6);
+                        trial.Leave(dialog, true);
+                    };
+                    host.log.clear();
+                    ecu.Start(action.name);
+                    NameList reports;
+                    for (const Call& call : host.log) {
+                        const bool requested = call.code == 0x40050 && call.Text().ends_with("=-1");
+                        if (requested && (!merged || std::ranges::count(reports, call.name) == 0)) {
+                            reports.push_back(call.name);
+                        }
+                    }
+                    if (reports.empty() || EndsOf(host, action.name) != 0) {
+                        ecu.Reset(action.name);
+                        EXPECT_THAT(trial.Finish(), IsEmpty());
+                        continue;
+                    }
+                    user.TakeMessages();
+                    const auto report = [&](const std::string& variable, bool error) {
+                        for (const auto& sent : trial.Wired().transmissions) {
+                            if (sent.variable == variable) ecu.Send(error ? sent.onError : sent.onEnd, variable);
+                        }
+                    };
+                    for (size_t i = 0; i < reports.size(); ++i) {
+                        if (i == failing) ecu[reports[i]].transmissionError = 7;
+                        report(reports[i], i == failing);
+                        if (i == failing) {
+                            EXPECT_THAT(user.TakeMessages(), Contains(HasSubstr("Final transmission error")));
+                            EXPECT_EQ(EndsOf(host, action.name), 1u) << "its error did not end it";
+                        } else if (merged && i + 1 < reports.size() && !failing) {
+                            EXPECT_EQ(EndsOf(host, action.name), 0u) << "ended before its last transmission";
+                        }
+                    }
+                    EXPECT_EQ(EndsOf(host, action.name), 1u) << "waits for a report that never comes";
                     ecu.Reset(action.name);
                     EXPECT_THAT(trial.Finish(), IsEmpty());
-                    continue;
                 }
-                user.TakeMessages();
-                const auto report = [&](const std::string& variable, bool error) {
-                    for (const auto& sent : trial.Wired().transmissions) {
-                        if (sent.variable == variable) ecu.Send(error ? sent.onError : sent.onEnd, variable);
-                    }
-                };
-                for (size_t i = 0; i < requested.size(); ++i) {
-                    if (i == failing) ecu[requested[i]].transmissionError = 7;
-                    report(requested[i], i == failing);
-                    if (i == failing) {
-                        EXPECT_THAT(user.TakeMessages(), Contains(HasSubstr("Final transmission error")));
-                        EXPECT_EQ(EndsOf(host, action.name), 1u) << "its error did not end it";
-                    } else if (i + 1 < requested.size() && !failing) {
-                        EXPECT_EQ(EndsOf(host, action.name), 0u) << "ended before its last transmission";
-                    }
-                }
-                EXPECT_EQ(EndsOf(host, action.name), 1u);
-                ecu.Reset(action.name);
-                EXPECT_THAT(trial.Finish(), IsEmpty());
             }
         }
     }

@@ -55,13 +55,15 @@ CTrial::Setup CTrial::Setup::From(Choices& choices) {
     return {.index = choices.OneIn(2) ? kFirstLiveMachine : 0,
             .condition = choices.OneIn(4) ? Condition::Faulty : Condition::Sound,
             .accessLevel = choices.OneIn(3) ? 5 + static_cast<int32_t>(choices.Below(2)) : 4,
-            .delivery = choices.OneIn(2) ? Delivery::InsideTheCall : Delivery::Afterwards};
+            .delivery = choices.OneIn(2) ? Delivery::InsideTheCall : Delivery::Afterwards,
+            .mergesReports = choices.OneIn(3)};
 }
 
 CTrial::CTrial(CStandInHost& host, CUser& user, const std::string& plugin, const Setup& setup, Choices choices)
     : host_(host), user_(user), ecu_(host.Machine(setup.index)), choices_(std::move(choices)) {
     host.Load(plugin);
     host.delivery = setup.delivery;
+    ecu_.mergesReports = setup.mergesReports;
     InstallEngine(ecu_);
     const size_t shared = ecu_.Names().size();
     InstallSample(ecu_, plugin, setup.condition);

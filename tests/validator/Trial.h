@@ -18,6 +18,7 @@ public:
         Condition condition = Condition::Sound;
         int32_t accessLevel = 4;
         Delivery delivery = Delivery::Afterwards;
+        bool mergesReports = false;  // see CEcu
 
         static Setup From(Choices& choices);
     };
