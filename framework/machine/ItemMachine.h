@@ -119,7 +119,7 @@ protected:
     // take-over has turned the action to another one meanwhile, and has it transmitted or ends the action.
     template <class Dialog>
     void Edit(const ItemPtr& item, Dialog&& dialog) {
-        const DialogOrigin origin{item->config.words, dialog.Edited()};
+        const DialogOrigin origin{item->config.held, dialog.Edited()};
         if (!RunDialog(dialog)) return;
         const bool written = IsListed(*item) && WriteConfigTable(*item, origin, dialog.Edited());
         if (IsRunning()) FinishEdit(item->config.name, written);

@@ -128,7 +128,7 @@ void CMachine::CloseDialogs() {
 bool CMachine::WriteForAction(HostTable& table, const Table& words, OwnWriteMark* mark) {
     if (!WriteForAction(table.name, words, mark)) return false;
     // The host's change notice will say the same, unless it sends none.
-    table.words = words;
+    table.words = table.held = words;
     return true;
 }
 

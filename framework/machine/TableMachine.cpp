@@ -78,7 +78,9 @@ void CTableMachine::Commit(const DialogOrigin& origin, const Table& edited, bool
 bool CTableMachine::ReplaceConfigTable(const Table& table) {
     if (!IsOpen()) return false;
     config_.words = table;
-    return WriteUnowned(config_.name, table, &ownWrite_);
+    if (!WriteUnowned(config_.name, table, &ownWrite_)) return false;
+    config_.held = table;
+    return true;
 }
 
 void CTableMachine::Reset() {

@@ -53,7 +53,7 @@ protected:
     // Runs a dialog that offers its table as Edited(), and commits it on OK.
     template <class Dialog>
     void Edit(Dialog&& dialog) {
-        const DialogOrigin origin{config_.words, dialog.Edited()};
+        const DialogOrigin origin{config_.held, dialog.Edited()};
         if (RunDialog(dialog)) Commit(origin, dialog.Edited());
     }
 

@@ -6,8 +6,10 @@ bool HostTable::Open(CHost& host, VariableId id) { return ResolveName(host, id, 
 
 bool HostTable::Reload(CHost& host) {
     auto read = host.ReadVariableTable16(name);
-    if (read) words = std::move(*read);
-    return read.has_value();
+    if (!read) return false;
+    words = std::move(*read);
+    held = words;
+    return true;
 }
 
 bool HostTable::ReloadIfChanged(CHost& host, const std::string& notified) {

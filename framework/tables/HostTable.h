@@ -20,7 +20,11 @@ struct HostTable {
     bool ReloadIfChanged(CHost& host, const std::string& notified);
 
     std::string name;
+    // The plug-in's working copy: a conversion or repair of the table that the host may have refused to take.
     Table words;
+    // The table as the host holds it, as far as the plug-in knows: what it last read, or wrote with success. A dialog
+    // has found this one, whatever copy it opens on.
+    Table held;
 };
 
 // Stores the name of a variable that has to exist.

@@ -168,7 +168,10 @@ void CPmfMachine::JudgeInputs(const Importation& importation, bool validated) {
 // False when the host keeps the imported table.
 bool CPmfMachine::RestoreInputs(const Importation& importation) {
     config_.words = importation.WithInputsRestored(config_.words);
-    if (WriteUnowned(config_.name, config_.words)) return true;
+    if (WriteUnowned(config_.name, config_.words)) {
+        config_.held = config_.words;
+        return true;
+    }
     if (IsOpen()) config_.Reload(host_);
     return false;
 }
@@ -196,7 +199,7 @@ CPmfMachine::MapVerdict CPmfMachine::JudgeMap(PidMap map, bool validated) {
     if (hasExplicitInput && !validated && WriteUnowned(stored.name, stored.words)) {
         return MapVerdict::Refused;
     }
-    if (imported) stored.words = *imported;
+    if (imported) stored.words = stored.held = *imported;
     return hasExplicitInput ? MapVerdict::KeptWithWarning : MapVerdict::NothingToTell;
 }
 

@@ -207,6 +207,35 @@ TEST_F(Lim, AChangeUnderTheBoxOfAFailedConversionIsChecked) {
     EXPECT_TRUE(ecu.Save());
 }
 
+// The dialog found the table that the host holds; its conversion is the dialog's own copy, which OK writes with the
+// user's change, whether or not the host had taken the conversion before.
+TEST_F(Lim, ASettingUnderAConversionWritesTheConversionWithTheUsersChange) {
+    for (const bool converted : {false, true}) {
+        SCOPED_TRACE(converted ? "the conversion was written" : "the conversion's write failed");
+        CEcu& ecu = Open();
+        if (!converted) {
+            host.Fail(0x40032);
+            user.DuringMessage([&] {
+                host.ClearInterceptors();
+                ecu.Start(kSetting);
+            });
+        }
+        user.InDialog([&](CForm& dialog) {
+            dialog.Type(kRaceLimit, "9500");
+            dialog.Ok();
+        });
+        ecu.Set(kTable, kTableOf24Bytes);
+        if (converted) ecu.Start(kSetting);
+
+        EXPECT_THAT(
+            user.TakeMessages(),
+            ElementsAreArray(converted ? NameList{} : NameList{AboutMachine("Action canceled\nDll data error")}));
+        EXPECT_EQ(ecu[kTable].Table(), With(Converted(500), kFirstValue, {9500}));
+        EXPECT_TRUE(ecu.Save());
+        ecu.Reset(kSetting);
+    }
+}
+
 // --- The limiter dialog
 
 TEST_F(Lim, DialogSetsTheTargetAndTheSevenValues) {
