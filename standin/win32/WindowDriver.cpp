@@ -14,6 +14,10 @@ namespace {
 
 using TextBuffer = std::array<wchar_t, 1024>;
 
+// Private messages of the driver's own: neither reaches a window procedure.
+constexpr UINT kCursorMark = WM_APP + 1;
+constexpr UINT kEndOfTheQueue = WM_APP + 2;
+
 int Ask(HWND control, UINT message) { return static_cast<int>(SendMessageW(control, message, 0, 0)); }
 
 std::string ItemText(HWND control, ControlKind kind, int index) {
@@ -59,10 +63,12 @@ void RightClickTab(HWND tabs, int index) {
     POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     ClientToScreen(tabs, &centre);
     SetCursorPos(centre.x, centre.y);
-    // The dialog goes by the cursor position of the last message taken from the queue.
+    // The dialog goes by the cursor position of the last message taken from the queue: one is posted and taken, and
+    // only that one. (A filter of WM_NULL to WM_NULL would take every message, and the tab control's pages keep
+    // getting more of them, their carets' blinks among them.)
     MSG message;
-    PostMessageW(tabs, WM_NULL, 0, 0);
-    while (PeekMessageW(&message, tabs, WM_NULL, WM_NULL, PM_REMOVE)) DispatchMessageW(&message);
+    PostMessageW(tabs, kCursorMark, 0, 0);
+    PeekMessageW(&message, tabs, kCursorMark, kCursorMark, PM_REMOVE);
     Notify(tabs, NM_RCLICK);
 }
 
@@ -105,7 +111,11 @@ std::vector<HWND> ThreadWindows() {
 }
 
 void PumpMessages() {
+    // Messages to redraw and timers' ticks come only once the posted ones are taken, so the mark is reached: the queue
+    // itself may never run dry while a caret blinks and each message takes longer than a blink.
+    PostThreadMessageW(GetCurrentThreadId(), kEndOfTheQueue, 0, 0);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+        if (!message.hwnd && message.message == kEndOfTheQueue) return;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

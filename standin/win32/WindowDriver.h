@@ -35,7 +35,7 @@ ControlKind KindOf(HWND window);
 std::vector<HWND> ControlsOf(HWND dialog);
 // The top-level windows of this thread.
 std::vector<HWND> ThreadWindows();
-// Handles the messages that are waiting, as a host's plain message loop does.
+// Handles the messages that wait now, as a host's plain message loop does; those that they post wait for the next.
 void PumpMessages();
 
 }  // namespace tarvic::standin

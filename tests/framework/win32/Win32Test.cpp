@@ -17,12 +17,14 @@ enum Control { kReportList = 1001, kOnSlider = 1102, kOnValue = 1104 };
 
 HWND Item(const CForm& form, ControlId id) { return static_cast<CWindowDriver&>(form.Driver()).Item(id); }
 
-// A script runs inside a modal dialog's loop, so it has to do that loop's work for the keys it presses.
+// A script runs inside a modal dialog's loop, so it has to do that loop's work for the keys it presses: until the key
+// has come up, as the queue itself may never run dry while a caret blinks.
 void Press(BYTE key, HWND modalDialog = nullptr) {
     keybd_event(key, 0, 0, 0);
     keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
         if (!modalDialog || !IsDialogMessageW(modalDialog, &message)) DispatchMessageW(&message);
+        if (message.message == WM_KEYUP && message.wParam == key) return;
     }
 }
 
