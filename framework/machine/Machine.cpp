@@ -153,13 +153,13 @@ bool CMachine::WriteValueForAction(const std::string& name, int32_t value, OwnWr
 
 std::optional<Table> CMachine::Merge(HostTable& table, const DialogOrigin& origin, const Table& edited,
                                      const std::optional<Subject>& subject) {
-    if (!ReadForMerge(table, origin.found, subject)) return std::nullopt;
+    if (!ReadForMerge(table, origin, subject)) return std::nullopt;
     auto merged = Rebase(origin, edited, table.words);
     if (!merged) Refuse(LayoutChangedMessage(), subject);
     return merged;
 }
 
-bool CMachine::ReadForMerge(HostTable& table, const Table& found, const std::optional<Subject>& subject) {
+bool CMachine::ReadForMerge(HostTable& table, const DialogOrigin& origin, const std::optional<Subject>& subject) {
     if (!CanWrite()) return false;
     // The host may have changed the table without a notice yet, or from inside a call that the dialog made.
     if (!table.Reload(host_)) {
@@ -167,7 +167,7 @@ bool CMachine::ReadForMerge(HostTable& table, const Table& found, const std::opt
         return false;
     }
     if (!CanWrite()) return false;
-    if (table.words.size() == found.size()) return true;
+    if (table.words == origin.found || origin.sameLayout(origin.found, table.words)) return true;
     Refuse(LayoutChangedMessage(), subject);
     return false;
 }

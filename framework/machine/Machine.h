@@ -74,7 +74,8 @@ protected:
     // Whether an error of the variable's transmission concerns the running action: it has asked for one since its
     // start or take-over. Its errors show their box until the reset, even once the action has ended.
     bool WatchesTransmission(const std::string& variable) const { return action_.Watches(variable); }
-    // What the user is told when a table has changed its length under a dialog, as since its check.
+    // What the user is told when a table has changed its layout under a dialog, as when its length changed since its
+    // check.
     virtual StringId LayoutChangedMessage() const { return IDS_FORMAT_UNKNOWN; }
     // Runs the checks put off during the action that is being reset.
     virtual void RunDeferredChecks() {}
@@ -113,12 +114,12 @@ protected:
     bool HasWritten() const { return action_.HasWritten(); }
     // What a confirmed dialog is to write: the words that its user changed (see Rebase), put into the table as the host
     // holds it now, which is read for it and kept as the copy. Nothing when the read fails (with the host's box) or the
-    // table has changed its length under the dialog (with LayoutChangedMessage): the action has been ended.
+    // table has changed its layout under the dialog (with LayoutChangedMessage): the action has been ended.
     std::optional<Table> Merge(HostTable& table, const DialogOrigin& origin, const Table& edited,
                                const std::optional<Subject>& subject = {});
-    // Merge's first step: reads the table as the host holds it now, which must still have the length of the one that
+    // Merge's first step: reads the table as the host holds it now, which must still have the layout of the one that
     // the dialog found. False when the action has been ended.
-    bool ReadForMerge(HostTable& table, const Table& found, const std::optional<Subject>& subject = {});
+    bool ReadForMerge(HostTable& table, const DialogOrigin& origin, const std::optional<Subject>& subject = {});
     // Merge, then WriteForAction if the result differs from what the host holds, or even if not. True when written,
     // false when there was nothing to write; nothing when the action has been ended.
     std::optional<bool> WriteEdit(HostTable& table, const DialogOrigin& origin, const Table& edited,

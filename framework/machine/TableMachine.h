@@ -26,6 +26,8 @@ public:
 protected:
     // Sets state_ and the report. Called through Check(), never directly.
     virtual void CheckConfiguration() = 0;
+    // What decides where the table's words sit, besides its length: most tables lead with the usual signature.
+    virtual LayoutTest ConfigLayout() const { return SameSignature; }
 
     void Check();
     void CheckOrDefer();
@@ -53,7 +55,7 @@ protected:
     // Runs a dialog that offers its table as Edited(), and commits it on OK.
     template <class Dialog>
     void Edit(Dialog&& dialog) {
-        const DialogOrigin origin{config_.held, dialog.Edited()};
+        const DialogOrigin origin{config_.held, dialog.Edited(), ConfigLayout()};
         if (RunDialog(dialog)) Commit(origin, dialog.Edited());
     }
 

@@ -52,10 +52,23 @@ Table SizedTable(std::span<const uint16_t> body) {
     return table;
 }
 
+bool SameLength(const Table& found, const Table& now) { return found.size() == now.size(); }
+
+bool SameSignature(const Table& found, const Table& now) {
+    if (!SameLength(found, now) || found.size() < 2) return SameLength(found, now);
+    const size_t signature = std::min<size_t>(found.size(), 2 + size_t{found[1]});
+    return std::equal(found.begin() + 1, found.begin() + static_cast<std::ptrdiff_t>(signature), now.begin() + 1);
+}
+
+bool SameDimensions(const Table& found, const Table& now) {
+    if (!SameLength(found, now) || found.size() < 3) return SameLength(found, now);
+    return found[1] == now[1] && found[2] == now[2];
+}
+
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now) {
-    const auto& [found, opened] = origin;
+    const auto& [found, opened, sameLayout] = origin;
     if (now == found) return edited;
-    if (now.size() != found.size() || opened.size() != now.size() || edited.size() != now.size()) return std::nullopt;
+    if (!sameLayout(found, now) || opened.size() != now.size() || edited.size() != now.size()) return std::nullopt;
     Table rebased = now;
     for (size_t word = 0; word < now.size(); ++word) {
         if (edited[word] != opened[word]) rebased[word] = edited[word];

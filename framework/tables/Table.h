@@ -62,13 +62,23 @@ private:
 // A table of the given words behind their size word.
 Table SizedTable(std::span<const uint16_t> body);
 
+// Whether two tables of one length lay their words out alike. Besides the length, the words that decide where the
+// others sit are a configuration table's signature (its number of variable ids, then their positions) and a map's
+// dimensions.
+using LayoutTest = bool (*)(const Table& found, const Table& now);
+bool SameLength(const Table& found, const Table& now);
+bool SameSignature(const Table& found, const Table& now);
+bool SameDimensions(const Table& found, const Table& now);
+
 // What a confirmed dialog writes. It `found` the table as the host held it, and `opened` on that table or on a repaired
 // copy. When the host still holds the table that it found, its whole result; else the words in which its result differs
 // from what it opened on, put into the table as it is `now`. So a dialog confirmed after another writes what its own
-// user changed, and puts back nothing that the other confirmed. Nothing when the lengths no longer agree.
+// user changed, and puts back nothing that the other confirmed. Nothing when the layouts no longer agree: a word of
+// one would then land in another place of the other.
 struct DialogOrigin {
     Table found;
     Table opened;
+    LayoutTest sameLayout = SameSignature;
 };
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now);
 

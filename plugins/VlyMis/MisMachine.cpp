@@ -63,7 +63,7 @@ std::optional<CMisMachine::CoilWrite> CMisMachine::CoilMapToWrite(const std::str
     // Loading times that give the map another layout give another map, which is written whole.
     const bool isRelaid = origin.opened.size() != origin.found.size() || edited.size() != origin.found.size();
     if (isRelaid) {
-        if (!ReadForMerge(map, origin.found)) return std::nullopt;
+        if (!ReadForMerge(map, origin)) return std::nullopt;
         return CoilWrite{edited, map.words};
     }
     const auto merged = Merge(map, origin, edited);
@@ -92,20 +92,32 @@ void CMisMachine::LoadCutoff() {
 
 void CMisMachine::RunCutoffDialog(int32_t value) {
     COrnCalCutDialog dialog(Ui(), Title(IDS_CUTOFF_TITLE), value);
-    const int32_t opened = dialog.Edited();
-    const uint32_t serial = ActionSerial();
+    const CutoffOrigin origin{value, dialog.Edited(), ActionSerial()};
     if (!RunDialog(dialog)) return;
     const int32_t edited = dialog.Edited();
-    if (const auto target = CutoffToWrite(opened, edited, serial)) {
-        if (WriteCutoff(*target) && IsRunning()) RequestTransmission(kCutoff);
-    } else if (IsRunning()) {
-        FinishEdit(kCutoff, /*written=*/false);
+    switch (JudgeCutoff(origin, edited)) {
+        case CutoffOutcome::Write:
+            if (WriteCutoff(edited) && IsRunning()) RequestTransmission(kCutoff);
+            break;
+        case CutoffOutcome::LeaveAsItIs:
+            if (IsRunning()) FinishEdit(kCutoff, /*written=*/false);
+            break;
+        case CutoffOutcome::Ended: break;
     }
 }
 
-std::optional<int32_t> CMisMachine::CutoffToWrite(int32_t opened, int32_t edited, uint32_t serial) {
-    if (ActionSerial() == serial || edited != opened) return edited;
-    return std::nullopt;
+// As a table's merge, for one value that is read again at OK: the host may have changed it under the dialog, without a
+// notice yet, and what the user left as it was stays as the host holds it.
+CMisMachine::CutoffOutcome CMisMachine::JudgeCutoff(const CutoffOrigin& origin, int32_t edited) {
+    if (edited != origin.opened) return CutoffOutcome::Write;
+    // A newer dialog has written, or may yet.
+    if (ActionSerial() != origin.serial || !CanWrite()) return CutoffOutcome::LeaveAsItIs;
+    const auto now = host_.ReadVariableValue(kCutoff);
+    if (!now) {
+        EndAction();
+        return CutoffOutcome::Ended;
+    }
+    return *now == origin.found ? CutoffOutcome::Write : CutoffOutcome::LeaveAsItIs;
 }
 
 bool CMisMachine::WriteCutoff(int32_t target) { return WriteValueForAction(kCutoff, target); }

@@ -42,8 +42,15 @@ private:
 
     void LoadCutoff();
     void RunCutoffDialog(int32_t value);
-    // The same for the cut-off: nothing when the user has left the value as it was and a newer dialog has written.
-    std::optional<int32_t> CutoffToWrite(int32_t found, int32_t edited, uint32_t serial);
+    struct CutoffOrigin {
+        int32_t found;   // the value as read
+        int32_t opened;  // the dialog's target for it
+        uint32_t serial;
+    };
+    enum class CutoffOutcome { Write, LeaveAsItIs, Ended };
+    // Whether OK writes the dialog's target: not when the user has left it as it was, and the host holds another value
+    // now, or a newer dialog has come.
+    CutoffOutcome JudgeCutoff(const CutoffOrigin& origin, int32_t edited);
     // A failure ends the action.
     bool WriteCutoff(int32_t target);
 

@@ -17,6 +17,8 @@ public:
 
 private:
     StringId LayoutChangedMessage() const override;
+    // The two levels follow the size word at once.
+    LayoutTest ConfigLayout() const override { return SameLength; }
     bool ReadConfiguration(const std::string& descriptor) override;
     void OnOpened() override;
     void OnClosed() override;

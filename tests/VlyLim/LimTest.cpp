@@ -236,6 +236,21 @@ TEST_F(Lim, ASettingUnderAConversionWritesTheConversionWithTheUsersChange) {
     }
 }
 
+// A position of the signature that changes under the dialog moves the words that the user set: nothing is written.
+TEST_F(Lim, ATableLaidOutAnewUnderTheDialogIsNotWritten) {
+    CEcu& ecu = Open();
+    const Words relaid = With(ecu[kTable].Table(), 2, {kFirstInput + 1});
+    user.InDialog([&](CForm& dialog) {
+        dialog.Type(kRaceLimit, "9500");
+        ecu.Set(kTable, relaid);
+        dialog.Ok();
+    });
+    ecu.Start(kSetting);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Config table format unknown\nAction canceled")));
+    EXPECT_EQ(ecu[kTable].Table(), relaid);
+    EXPECT_THAT(host.TakeCalls({0x40032}), IsEmpty());
+}
+
 // --- The limiter dialog
 
 TEST_F(Lim, DialogSetsTheTargetAndTheSevenValues) {

@@ -145,6 +145,10 @@ TEST_F(Mis, CoilDialogWritesOnlyWhatItsUserChanged) {
     Words longer = stored;
     longer.insert(longer.end(), {0, 0});
     longer[0] = static_cast<uint16_t>(longer.size() * 2);
+    // Speeds and voltages swapped: the same length, but each cell in another place.
+    ASSERT_NE(stored[1], stored[2]);
+    const Words relaid = With(stored, 1, {stored[2], stored[1]});
+    const NameList unknownMap{AboutMachine("Coil load map format unknown\nAction canceled\nPlease contact Velcor")};
     const struct {
         const char* what;
         Words under;
@@ -154,11 +158,10 @@ TEST_F(Mis, CoilDialogWritesOnlyWhatItsUserChanged) {
     } cases[] = {
         {"a cell, the times left", With(stored, 30, {1234}), true, {}, {}},
         {"a cell, not notified yet", With(stored, 30, {1234}), false, {}, {}},
-        {"the length",
-         longer,
-         false,
-         [](CForm& dialog) { dialog.Type(kTimeEdits[0], "6000"); },
-         {AboutMachine("Coil load map format unknown\nAction canceled\nPlease contact Velcor")}},
+        {"the length", longer, false, [](CForm& dialog) { dialog.Type(kTimeEdits[0], "6000"); }, unknownMap},
+        {"the dimensions, the times left", relaid, true, {}, unknownMap},
+        {"the dimensions, a time typed", relaid, false, [](CForm& dialog) { dialog.Type(kTimeEdits[0], "6000"); },
+         unknownMap},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -302,6 +305,40 @@ TEST_F(Mis, CutoffDialogWritesTheTargetAlone) {
     ecu.Start(kCutoffSetting);
 
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(Logged("40032", kCutoff, "=2"), LoggedEnd(kCutoffSetting)));
+}
+
+// The value is read again at OK: what the user left as it was stays as the host holds it, even without a notice.
+TEST_F(Mis, CutoffDialogKeepsAValueThatTheHostChangedUnderIt) {
+    const struct {
+        const char* what;
+        std::optional<int32_t> under;
+        bool notified;
+        const char* chosen;
+        NameList calls;
+        int32_t left;
+    } cases[] = {
+        {"nothing changed", std::nullopt, false, nullptr, {Logged("40032", kCutoff, "=2")}, 2},
+        {"the host's change, notified", 1, true, nullptr, {}, 1},
+        {"the host's change, not notified yet", 1, false, nullptr, {}, 1},
+        {"the host's change and the user's", 1, false, "INJECTION+IGNITION", {Logged("40032", kCutoff, "=3")}, 3},
+    };
+    for (const auto& [what, under, notified, chosen, calls, left] : cases) {
+        SCOPED_TRACE(what);
+        CEcu& ecu = Open();
+        ecu[kCutoff].value = 6;
+        user.InDialog([&](CForm& dialog) {
+            EXPECT_EQ(dialog.Text(kTarget), "IGNITION");
+            if (chosen) dialog.Choose(kTarget, chosen);
+            if (under) ecu[kCutoff].value = *under;
+            if (under && notified) ecu.Notify(kCutoff);
+            dialog.Ok();
+        });
+        ecu.Start(kCutoffSetting);
+        NameList outcome = calls;
+        outcome.push_back(LoggedEnd(kCutoffSetting));
+        EXPECT_EQ(host.TakeCalls(kOutcome), outcome);
+        EXPECT_EQ(ecu[kCutoff].Number(), left);
+    }
 }
 
 TEST_F(Mis, CutoffWaitsForItsOwnTransmissionAndHearsOfItsErrorsOnly) {

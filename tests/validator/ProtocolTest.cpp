@@ -215,15 +215,17 @@ protected:
         return outcome;
     }
 
-    // A table that the OK wrote, and a word of it that the OK did not change.
+    // A table that the OK wrote, and a word of it that the OK did not change. Not one of those that lay the table out,
+    // should it lead with a count of positions (or a map with its dimensions): a change there is refused.
     static std::optional<Written> Find(const Outcome& reference, uint32_t seed) {
         std::vector<Written> found;
         for (const std::string& table : reference.written) {
             if (!reference.atOk.contains(table) || !reference.end.contains(table)) continue;
             const auto* const before = std::get_if<Words>(&reference.atOk.at(table));
             const auto* const after = std::get_if<Words>(&reference.end.at(table));
-            if (!before || !after || before->size() != after->size()) continue;
-            for (size_t word = 1; word < after->size(); ++word) {
+            if (!before || !after || before->size() != after->size() || after->size() < 2) continue;
+            const size_t signature = size_t{(*after)[1]} + 2;
+            for (size_t word = signature <= after->size() ? signature : 1; word < after->size(); ++word) {
                 if ((*before)[word] == (*after)[word]) found.push_back({table, word});
             }
         }

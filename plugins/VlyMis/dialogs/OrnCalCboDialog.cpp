@@ -32,7 +32,8 @@ void COrnCalCboDialog::OnOK() {
     if (!loading) return;
     // What the user has changed is told from the map that the loading it opened on gives; a loading that it would have
     // refused gives none, and then from the map as it was read.
-    const DialogOrigin origin{unedited_.words, IsAcceptable(initial_) ? BuildCoilMap(initial_) : unedited_.words};
+    const DialogOrigin origin{unedited_.words, IsAcceptable(initial_) ? BuildCoilMap(initial_) : unedited_.words,
+                              SameDimensions};
     const auto write = machine_.CoilMapToWrite(unedited_.name, origin, BuildCoilMap(*loading));
     if (!write) return EndDialog(DialogResult::Cancel);
     if (!Write(write->map)) return;
