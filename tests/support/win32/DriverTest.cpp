@@ -12,29 +12,36 @@ namespace {
 
 constexpr ControlId kTabs = 100;
 
-// A window whose timer ticks faster than each tick is handled, as a page full of controls can on a busy machine: the
-// queue never runs dry while it ticks. It stops by itself after a while, so that a gesture that waits for the queue to
-// run dry shows here as a count of ticks rather than as a hang.
+// A window whose timer ticks faster than each tick is handled, as a tab control's timer for the tab under the cursor
+// can on a busy machine: the queue never runs dry while it ticks. It stops by itself after a while, so that a gesture
+// that waits for the queue to run dry shows here as a count of ticks rather than as a hang.
 class CBusyWindow {
 public:
     explicit CBusyWindow(HWND window) : window_(window) {
         ticks_ = 0;
-        SetTimer(window_, 1, USER_TIMER_MINIMUM, Tick);
-        // One tick is due before the gesture begins.
+        SetWindowSubclass(window_, Procedure, kTimer, 0);
+        SetTimer(window_, kTimer, USER_TIMER_MINIMUM, nullptr);
+        // A tick is due before the gesture begins.
         Sleep(5 * USER_TIMER_MINIMUM);
     }
     CBusyWindow(const CBusyWindow&) = delete;
     CBusyWindow& operator=(const CBusyWindow&) = delete;
-    ~CBusyWindow() { KillTimer(window_, 1); }
+    ~CBusyWindow() {
+        KillTimer(window_, kTimer);
+        RemoveWindowSubclass(window_, Procedure, kTimer);
+    }
 
     static int Ticks() { return ticks_; }
 
 private:
-    static void CALLBACK Tick(HWND window, UINT, UINT_PTR timer, DWORD) {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+        if (message != WM_TIMER || wParam != kTimer) return DefSubclassProc(window, message, wParam, lParam);
         Sleep(2 * USER_TIMER_MINIMUM);
-        if (++ticks_ == kMostTicks) KillTimer(window, timer);
+        if (++ticks_ == kMostTicks) KillTimer(window, kTimer);
+        return 0;
     }
 
+    static constexpr UINT_PTR kTimer = 77;
     static constexpr int kMostTicks = 300;
     static inline int ticks_ = 0;
     HWND window_;
