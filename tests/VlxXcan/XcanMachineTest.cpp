@@ -241,6 +241,26 @@ TEST_F(Xcan, AFailedRepairBlocksTheSaveAndSwallowsNoChange) {
     EXPECT_TRUE(ecu.Save());
 }
 
+// The dialog found the table that the host holds, and opens on its repair, which OK writes.
+TEST_F(Xcan, ASettingAfterAFailedRepairWritesTheRepair) {
+    const Words foreign = ConfigWords(kShortMasks, k1Mbit, {kListening});
+    CEcu& reference = Open();
+    reference.Set(kTableA, foreign);
+    const Words repaired = reference[kTableA].Table();
+    ASSERT_NE(repaired, foreign);
+
+    CEcu& ecu = Open();
+    host.Fail(0x40032);
+    ecu.Set(kTableA, foreign);
+    host.ClearInterceptors();
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine(kDataError)));
+    user.InDialog([](CForm& dialog) { dialog.Ok(); });
+    ecu.Start(kSetting);
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+    EXPECT_EQ(ecu[kTableA].Table(), repaired);
+    EXPECT_TRUE(ecu.Save());
+}
+
 TEST_F(Xcan, ARepairNeverOverwritesWhatArrivedDuringIt) {
     const Words newer = ConfigWords(kLongMasks, k1Mbit, {kListening});
     for (const bool reopens : {false, true}) {
