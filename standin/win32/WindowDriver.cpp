@@ -57,18 +57,35 @@ void PressArrow(HWND spin, bool upper) {
     SendMessageW(spin, WM_LBUTTONUP, 0, point);
 }
 
+int TabAt(HWND tabs, POINT point) {
+    TCHITTESTINFO hit{.pt = point};
+    ScreenToClient(tabs, &hit.pt);
+    return TabCtrl_HitTest(tabs, &hit);
+}
+
 void RightClickTab(HWND tabs, int index) {
     RECT box{};
     TabCtrl_GetItemRect(tabs, index, &box);
     POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     ClientToScreen(tabs, &centre);
-    SetCursorPos(centre.x, centre.y);
     // The dialog goes by the cursor position of the last message taken from the queue: one is posted and taken, and
-    // only that one. (A filter of WM_NULL to WM_NULL would take every message, and the tab control's pages keep
-    // getting more of them, their carets' blinks among them.)
-    MSG message;
-    PostMessageW(tabs, kCursorMark, 0, 0);
-    PeekMessageW(&message, tabs, kCursorMark, kCursorMark, PM_REMOVE);
+    // only that one. (A filter of WM_NULL to WM_NULL would take every message, and a tab control under the cursor
+    // keeps getting more of them: its timer for the tab under the cursor ticks until the cursor leaves it.) The screen
+    // reports the cursor's moves later, and the report of an earlier move can put it back where it was, so the cursor
+    // is placed again until the message finds it on the tab.
+    // The reports come as mouse moves, which are taken out too: a move that came later would select the entry under
+    // the cursor in the menu that the click opens.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SetCursorPos(centre.x, centre.y);
+        MSG message;
+        for (int move = 0; move < 100 && PeekMessageW(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+             ++move) {
+        }
+        PostMessageW(tabs, kCursorMark, 0, 0);
+        if (PeekMessageW(&message, tabs, kCursorMark, kCursorMark, PM_REMOVE) && TabAt(tabs, message.pt) == index) {
+            break;
+        }
+    }
     Notify(tabs, NM_RCLICK);
 }
 
