@@ -167,7 +167,7 @@ bool CMachine::ReadForMerge(HostTable& table, const DialogOrigin& origin, const 
         return false;
     }
     if (!CanWrite()) return false;
-    if (table.words == origin.found || origin.sameLayout(origin.found, table.words)) return true;
+    if (origin.sameLayout(origin.found, table.words)) return true;
     Refuse(LayoutChangedMessage(), subject);
     return false;
 }

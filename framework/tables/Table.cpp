@@ -55,14 +55,15 @@ Table SizedTable(std::span<const uint16_t> body) {
 bool SameLength(const Table& found, const Table& now) { return found.size() == now.size(); }
 
 bool SameSignature(const Table& found, const Table& now) {
-    if (!SameLength(found, now) || found.size() < 2) return SameLength(found, now);
+    if (!SameLength(found, now)) return false;
+    if (found.size() < 2) return true;
     const size_t signature = std::min<size_t>(found.size(), 2 + size_t{found[1]});
     return std::equal(found.begin() + 1, found.begin() + static_cast<std::ptrdiff_t>(signature), now.begin() + 1);
 }
 
 bool SameDimensions(const Table& found, const Table& now) {
-    if (!SameLength(found, now) || found.size() < 3) return SameLength(found, now);
-    return found[1] == now[1] && found[2] == now[2];
+    if (!SameLength(found, now)) return false;
+    return found.size() < 3 || (found[1] == now[1] && found[2] == now[2]);
 }
 
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now) {

@@ -174,7 +174,7 @@ void CXcanMachine::PrepareSetting() {
 template <class Dialog>
 void CXcanMachine::EditIn(Dialog&& dialog) {
     // Only a write clears the errors of a table that is not usable, even if the user has changed nothing.
-    const DialogOrigin origin{config_.held, dialog.Edited().empty() ? config_.words : dialog.Edited()};
+    const DialogOrigin origin{config_.held, dialog.Edited().empty() ? config_.words : dialog.Edited(), ConfigLayout()};
     if (RunDialog(dialog)) Commit(origin, dialog.Edited(), /*evenIfUnchanged=*/state_ != ConfigState::Usable);
 }
 
