@@ -29,9 +29,7 @@ void CentreOnOwner(HWND dialog) {
 
 int TabUnderCursor(HWND tabs) {
     const auto position = static_cast<LPARAM>(GetMessagePos());
-    TCHITTESTINFO hit{.pt = {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
-    ScreenToClient(tabs, &hit.pt);
-    return TabCtrl_HitTest(tabs, &hit);
+    return TabAt(tabs, {GET_X_LPARAM(position), GET_Y_LPARAM(position)});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace tarvic::win32 {
@@ -26,6 +28,13 @@ inline RECT ChildBox(HWND child) {
     RECT box = ScreenBox(child);
     MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&box), 2);
     return box;
+}
+
+// The tab of a tab control at a point of the screen, or -1.
+inline int TabAt(HWND tabs, POINT point) {
+    TCHITTESTINFO hit{.pt = point};
+    ScreenToClient(tabs, &hit.pt);
+    return TabCtrl_HitTest(tabs, &hit);
 }
 
 inline RECT WorkAreaAt(POINT point) {

@@ -57,12 +57,6 @@ void PressArrow(HWND spin, bool upper) {
     SendMessageW(spin, WM_LBUTTONUP, 0, point);
 }
 
-int TabAt(HWND tabs, POINT point) {
-    TCHITTESTINFO hit{.pt = point};
-    ScreenToClient(tabs, &hit.pt);
-    return TabCtrl_HitTest(tabs, &hit);
-}
-
 void RightClickTab(HWND tabs, int index) {
     RECT box{};
     TabCtrl_GetItemRect(tabs, index, &box);
@@ -82,7 +76,8 @@ void RightClickTab(HWND tabs, int index) {
              ++move) {
         }
         PostMessageW(tabs, kCursorMark, 0, 0);
-        if (PeekMessageW(&message, tabs, kCursorMark, kCursorMark, PM_REMOVE) && TabAt(tabs, message.pt) == index) {
+        if (PeekMessageW(&message, tabs, kCursorMark, kCursorMark, PM_REMOVE) &&
+            win32::TabAt(tabs, message.pt) == index) {
             break;
         }
     }
