@@ -140,6 +140,11 @@ protected:
     // Asks the ECU for a record of the variable (transmission mode 1), whose errors then concern the action. False
     // when the action can no longer ask, or the host has refused.
     bool AskForAction(const std::string& name);
+    // A variable that the ECU sends by itself for the action from here on, such as the records of a learning: its
+    // errors concern the action as if it had asked for it.
+    void WatchForAction(const std::string& name) {
+        if (CanWrite()) action_.Watch(name);
+    }
     // Shows the host's error and ends the action. For the error code 0 the action is left to the host's reset.
     void ReportWriteError(const std::string& variable, std::optional<LabelForm> label = {});
     // Whether the box of a transmission error puts the variable's label above its text, and in which form.

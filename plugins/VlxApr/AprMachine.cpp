@@ -216,11 +216,18 @@ void CAprMachine::EndWrite(const std::string& variable) {
     if (dialog && variable == commandName_) dialog->StartLearning();
 }
 
+void CAprMachine::OnLearningStarted() {
+    learningStarted_ = true;
+    WatchForAction(record_.name);
+    WatchForAction(timeMap_.name);
+}
+
 void CAprMachine::OnActionEnded() {
     if (const auto dialog = Dialog()) dialog->Stop();
 }
 
-// Only for what the action has asked for: an error of a transmission that it never asked for ends nothing.
+// Only for what the action has asked for, or has had from the ECU since the learning started: an error of a
+// transmission that concerns neither ends nothing.
 void CAprMachine::OnTransmissionError(const std::string& watched, const std::string& variable) {
     if (variable == watched && WatchesTransmission(variable)) ReportWriteError(variable, LabelForm::Ex);
 }

@@ -44,7 +44,8 @@ public:
     void RequestRecord() {
         if (!HasEnded()) AskForAction(record_.name);
     }
-    void OnLearningStarted() { learningStarted_ = true; }
+    // From here on the ECU sends its records by themselves, and both maps go to it after each one.
+    void OnLearningStarted();
 
     // These write and transmit; a failure ends the action. The quality map is only written if it has changed.
     void SendLearningCommand();

@@ -445,23 +445,51 @@ TEST_F(Apr, TransmissionErrorNamesItsVariable) {
     }
 }
 
-// The host may report the failure of a transmission that some other part of it asked for: the learning goes on.
-TEST_F(Apr, AnErrorOfWhatTheLearningNeverAskedForEndsNothing) {
-    CEcu& ecu = Begin();
-    ecu.endsTransmissions = false;
-    Dialog().Click(kContinue);
-    for (const char* variable : {kTimeMap, kRecord}) ecu[variable].transmissionError = 5;
-    ecu.Send("ERTSETAPR", kTimeMap);
-    ecu.Send("ERQSETAPR", kRecord);
-    EXPECT_THAT(user.TakeMessages(), IsEmpty());
-    EXPECT_THAT(Ends(), IsEmpty());
+// Once the command's end has started the learning, the ECU sends its records by itself and both maps go back to it
+// after each one: an error of either ends the learning, which then writes and asks for nothing more. Before, the host
+// reports what some other part of it asked for, and the learning goes on.
+TEST_F(Apr, AnErrorOfTheDataOrOfTheTimeMapEndsTheLearningOnceItHasStarted) {
+    enum Phase { kBeforeStart, kAfterStart, kAfterCommandsEnd, kAfterRecord };
+    const struct {
+        const char* onError;
+        const char* variable;
+    } errors[] = {{"ERTSETAPR", kTimeMap}, {"ERQSETAPR", kRecord}};
+    for (const auto& [onError, variable] : errors) {
+        for (const Phase phase : {kBeforeStart, kAfterStart, kAfterCommandsEnd, kAfterRecord}) {
+            SCOPED_TRACE(std::string(onError) + ", phase " + std::to_string(phase));
+            CEcu& ecu = Begin();
+            ecu.endsTransmissions = false;
+            ecu.resetsEndedActions = false;
+            if (phase >= kAfterStart) Dialog().Click(kContinue);
+            if (phase >= kAfterCommandsEnd) ecu.Send("FEMSETAPR", kCommand);
+            if (phase >= kAfterRecord) ecu.Set(kRecord, RecordAt(400));
+            const Words times = ecu[kTimeMap].Table();
 
-    ecu.Send("FEMSETAPR", kCommand);
-    EXPECT_FALSE(Dialog().IsEnabled(kStart) || Dialog().IsEnabled(kContinue)) << "the learning has not started";
-    for (const char* variable : {kTimeMap, kRecord}) ecu[variable].transmissionError = 0;
-    ecu.Set(kRecord, RecordAt(400));
-    EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 4000)) << "the record has not been learned";
-    EXPECT_THAT(Ends(), IsEmpty());
+            ecu[variable].transmissionError = 5;
+            ecu.Send(onError, variable);
+            ecu[variable].transmissionError = 0;
+            if (phase >= kAfterCommandsEnd) {
+                EXPECT_THAT(user.TakeMessages(),
+                            ElementsAre(StartsWith(AboutMachine(ecu[variable].label + "\nFinal trans"))));
+                EXPECT_THAT(Ends(), ElementsAre(LoggedEnd(kSetting)));
+                host.log.clear();
+                ecu.Set(kState, kRecording);
+                ecu.Set(kRecord, RecordAt(800));
+                EXPECT_THAT(host.TakeCalls({0x40032, 0x40050}), IsEmpty());
+                EXPECT_EQ(ecu[kTimeMap].Table(), times);
+            } else {
+                EXPECT_THAT(user.TakeMessages(), IsEmpty());
+                EXPECT_THAT(Ends(), IsEmpty());
+                if (phase == kBeforeStart) Dialog().Click(kContinue);
+                ecu.Send("FEMSETAPR", kCommand);
+                EXPECT_FALSE(Dialog().IsEnabled(kStart) || Dialog().IsEnabled(kContinue)) << "not started";
+                ecu.Set(kRecord, RecordAt(400));
+                EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 4000)) << "the record has not been learned";
+                EXPECT_THAT(Ends(), IsEmpty());
+            }
+            ecu.Reset(kSetting);
+        }
+    }
 }
 
 TEST_F(Apr, FailedWriteEndsTheActionAndSwallowsNoLaterNotice) {
