@@ -117,9 +117,11 @@ protected:
 
     // Runs a dialog that offers the item's table as Edited(). OK writes what the user changed to that item, even if a
     // take-over has turned the action to another one meanwhile, and has it transmitted or ends the action.
+    // The dialog opened on the item's table as the host holds it, or on what `repair` made of that, which OK does again
+    // to the table as the host holds it then.
     template <class Dialog>
-    void Edit(const ItemPtr& item, Dialog&& dialog) {
-        const DialogOrigin origin{item->config.held, dialog.Edited()};
+    void Edit(const ItemPtr& item, Dialog&& dialog, TableRepair repair = {}) {
+        const DialogOrigin origin{item->config.held, dialog.Edited(), SameSignature, std::move(repair)};
         if (!RunDialog(dialog)) return;
         const bool written = IsListed(*item) && WriteConfigTable(*item, origin, dialog.Edited());
         if (IsRunning()) FinishEdit(item->config.name, written);

@@ -154,7 +154,10 @@ bool CMachine::WriteValueForAction(const std::string& name, int32_t value, OwnWr
 std::optional<Table> CMachine::Merge(HostTable& table, const DialogOrigin& origin, const Table& edited,
                                      const std::optional<Subject>& subject) {
     if (!ReadForMerge(table, origin, subject)) return std::nullopt;
-    auto merged = Rebase(origin, edited, table.words);
+    const Table now = table.words;
+    auto merged = Rebase(origin, edited, now);
+    // A repair may ask the host for ranges and names, which may have reset the action.
+    if (!CanWrite()) return std::nullopt;
     if (!merged) Refuse(LayoutChangedMessage(), subject);
     return merged;
 }

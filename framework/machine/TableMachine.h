@@ -52,10 +52,11 @@ protected:
 
     // What follows a dialog's OK: the write of what its user changed, then the transmission or the end of the action.
     void Commit(const DialogOrigin& origin, const Table& edited, bool evenIfUnchanged = false);
-    // Runs a dialog that offers its table as Edited(), and commits it on OK.
+    // Runs a dialog that offers its table as Edited(), and commits it on OK. The dialog opened on the table as the
+    // host holds it, or on what `repair` made of that, which OK does again to the table as the host holds it then.
     template <class Dialog>
-    void Edit(Dialog&& dialog) {
-        const DialogOrigin origin{config_.held, dialog.Edited(), ConfigLayout()};
+    void Edit(Dialog&& dialog, TableRepair repair = {}) {
+        const DialogOrigin origin{config_.held, dialog.Edited(), ConfigLayout(), std::move(repair)};
         if (RunDialog(dialog)) Commit(origin, dialog.Edited());
     }
 
@@ -64,7 +65,9 @@ protected:
 
     void Reset() override;
     void OnOpened() override { Check(); }
-    bool BlocksSave() const override { return IsFaulty(state_); }
+    // Also while the host holds another table than the conversion or repair that the check went on with, since it
+    // refused to take it: the document would be saved with a table that the ECU cannot use.
+    bool BlocksSave() const override { return IsFaulty(state_) || config_.words != config_.held; }
     void RunDeferredChecks() override;
 
     HostTable config_;

@@ -67,11 +67,13 @@ bool SameDimensions(const Table& found, const Table& now) {
 }
 
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now) {
-    const auto& [found, opened, sameLayout] = origin;
+    const auto& [found, opened, sameLayout, repair] = origin;
     if (now == found) return edited;
-    if (!sameLayout(found, now) || opened.size() != now.size() || edited.size() != now.size()) return std::nullopt;
-    Table rebased = now;
-    for (size_t word = 0; word < now.size(); ++word) {
+    if (!sameLayout(found, now)) return std::nullopt;
+    const auto base = repair ? repair(now) : std::optional<Table>(now);
+    if (!base || !sameLayout(opened, *base) || edited.size() != base->size()) return std::nullopt;
+    Table rebased = *base;
+    for (size_t word = 0; word < rebased.size(); ++word) {
         if (edited[word] != opened[word]) rebased[word] = edited[word];
     }
     return rebased;

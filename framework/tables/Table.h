@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -70,15 +71,21 @@ bool SameLength(const Table& found, const Table& now);
 bool SameSignature(const Table& found, const Table& now);
 bool SameDimensions(const Table& found, const Table& now);
 
-// What a confirmed dialog writes. It `found` the table as the host held it, and `opened` on that table or on a repaired
-// copy. When the host still holds the table that it found, its whole result; else the words in which its result differs
-// from what it opened on, put into the table as it is `now`. So a dialog confirmed after another writes what its own
-// user changed, and puts back nothing that the other confirmed. Nothing when the layouts no longer agree: a word of
-// one would then land in another place of the other.
+// What a dialog does to a table before it shows it: a conversion from an older format, a repair, a fit into the
+// ranges, a completion. Nothing when it cannot be done to that table.
+using TableRepair = std::function<std::optional<Table>(const Table&)>;
+
+// What a confirmed dialog writes. It `found` the table as the host held it, and `opened` on that table or on its
+// `repair`. When the host still holds the table that it found, its whole result. Else the repair is done again to the
+// table as it is `now`, and the words in which the result differs from what the dialog opened on are put into that:
+// the host's change, the repair and the user's change are all kept. So a dialog confirmed after another writes what
+// its own user changed, and puts back nothing that the other confirmed. Nothing when the layouts no longer agree, or
+// the repair cannot be done: a word of one would then land in another place of the other.
 struct DialogOrigin {
     Table found;
     Table opened;
     LayoutTest sameLayout = SameSignature;
+    TableRepair repair;  // none: the dialog opened on the table as it found it
 };
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now);
 

@@ -66,10 +66,10 @@ std::optional<Table> CLimMachine::ConvertTableFormat() {
     }
     if (!previous_ || IsLive()) return std::nullopt;
 
-    const Table replacement = FromOlderFormat(config_.words).value_or(*previous_);
+    const Table replacement = InPresentFormat(config_.words, *previous_);
     previous_ = replacement;
-    // After a failed write the document still holds the other table, and must not be saved with it.
-    if (!ReplaceConfigTable(replacement)) return std::nullopt;
+    // After a failed write this is still the configuration, but the document holds the other table and is not saved.
+    ReplaceConfigTable(replacement);
     return replacement;
 }
 
@@ -94,19 +94,31 @@ void CLimMachine::SetMapInputs(const Table& table) {
     }
 }
 
-// --- The two actions. Both dialogs put a wrong header right.
+// --- The two actions
+
+// Both dialogs open on the table in the present format, as the check converted it, with its header put right. The
+// setting dialog offers an allowed target only.
+TableRepair CLimMachine::DialogRepair(bool allowedTarget) const {
+    return [converted = config_.words, allowed = allowedTarget ? allowedTargets_ : uint16_t{0}](const Table& table) {
+        Table repaired = InPresentFormat(table, converted);
+        repaired.SetHeader(LimiterTable::kHeader);
+        if (allowed) repaired[LimiterTable::kTarget] = AllowedTarget(repaired[LimiterTable::kTarget], allowed);
+        return std::optional(repaired);
+    };
+}
 
 void CLimMachine::BeginSetting(const std::string& action) {
     if (BeginEditing(ActionKind::Setting, action)) PrepareSetting();
 }
 
 void CLimMachine::PrepareSetting() {
-    if (const auto table = AdmitEditing(LimiterTable::kWords, IDS_NOT_RECEIVED)) OpenSettingDialog(*table);
+    if (AdmitEditing(LimiterTable::kWords, IDS_NOT_RECEIVED)) OpenSettingDialog();
 }
 
-void CLimMachine::OpenSettingDialog(Table table) {
-    table.SetHeader(LimiterTable::kHeader);
-    Edit(COrnCalLimDialog(Ui(), Title(IDS_SETTING_TITLE), table, allowedTargets_));
+void CLimMachine::OpenSettingDialog() {
+    TableRepair repair = DialogRepair(/*allowedTarget=*/true);
+    const Table table = *repair(config_.held);
+    Edit(COrnCalLimDialog(Ui(), Title(IDS_SETTING_TITLE), table, allowedTargets_), std::move(repair));
 }
 
 void CLimMachine::BeginMapEdit(const std::string& action) {
@@ -115,10 +127,12 @@ void CLimMachine::BeginMapEdit(const std::string& action) {
     }
 }
 
-void CLimMachine::OpenScaleDialog(ScaleSetting setting) {
-    setting.table.SetHeader(LimiterTable::kHeader);
-    Edit(COrnCalMapDialog(host_, kMapDialog, setting.title, rules_, setting.table,
-                          ScaleInputOf(setting.map, Axis::Vertical), ScaleInputOf(setting.map, Axis::Horizontal)));
+void CLimMachine::OpenScaleDialog(const ScaleSetting& setting) {
+    TableRepair repair = DialogRepair(/*allowedTarget=*/false);
+    const Table table = *repair(config_.held);
+    Edit(COrnCalMapDialog(host_, kMapDialog, setting.title, rules_, table, ScaleInputOf(setting.map, Axis::Vertical),
+                          ScaleInputOf(setting.map, Axis::Horizontal)),
+         std::move(repair));
 }
 
 }  // namespace tarvic::lim

@@ -28,9 +28,10 @@ private:
     void CheckContents(const Table& table);
     void SetMapInputs(const Table& table);
 
+    TableRepair DialogRepair(bool allowedTarget) const;
     void PrepareSetting();
-    void OpenSettingDialog(Table table);
-    void OpenScaleDialog(ScaleSetting setting);
+    void OpenSettingDialog();
+    void OpenScaleDialog(const ScaleSetting& setting);
 
     VariableRules rules_;
     uint16_t allowedTargets_ = kBothTargets;

@@ -35,6 +35,11 @@ std::optional<Table> FromOlderFormat(const Table& older) {
     return table;
 }
 
+Table InPresentFormat(const Table& table, const Table& fallback) {
+    if (table.HasWords(kWords)) return table;
+    return FromOlderFormat(table).value_or(fallback);
+}
+
 uint16_t AllowedTarget(uint16_t stored, uint16_t allowedTargets) {
     if (const uint16_t allowedPart = stored & allowedTargets) return allowedPart;
     return allowedTargets & kIgnition ? kIgnition : kInjection;

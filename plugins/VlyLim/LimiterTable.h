@@ -59,6 +59,9 @@ Findings CheckLimiterTable(const Table& table, uint16_t allowedTargets,
 // A table of one of the two older formats in the present one, with no map inputs. Nothing for any other table.
 std::optional<Table> FromOlderFormat(const Table& older);
 
+// The table of the present length as it is, an older one converted, and any other replaced by the fallback.
+Table InPresentFormat(const Table& table, const Table& fallback);
+
 // The target that the dialog opens on: the allowed part of the stored one, else the ignition, else the injection.
 uint16_t AllowedTarget(uint16_t stored, uint16_t allowedTargets);
 

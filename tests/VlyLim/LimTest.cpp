@@ -15,7 +15,7 @@ enum Control {
 // In the order of the table's words 10 to 16.
 constexpr ControlId kFields[] = {kRaceLimit, 1036, 1040, 1043, 1046, 1049, kHysteresis};
 
-enum Word : size_t { kTargetWord = 9, kFirstValue, kFirstInput = 17 };
+enum Word : size_t { kTargetWord = 9, kFirstValue, kHysteresisWord = 16, kFirstInput };
 constexpr size_t kTargetMaskInt = 7;
 
 const NameList kUnknownFormat{"KARTO MAJOR ERROR", "This Karto cannot be used and cannot be saved:",
@@ -184,7 +184,7 @@ TEST_F(Lim, AFailedConversionBlocksTheSaveAndTheNextChangeIsChecked) {
     host.Fail(0x40032);
     ecu.Set(kTable, kTableOf24Bytes);
     EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Dll data error")));
-    EXPECT_EQ(user.ReportLines(), kUnknownFormat);
+    EXPECT_THAT(user.ReportLines(), IsEmpty()) << "the configuration is the conversion, which is sound";
     EXPECT_FALSE(ecu.Save());
 
     ecu.Set(kTable, Converted(500));
@@ -233,6 +233,108 @@ TEST_F(Lim, ASettingUnderAConversionWritesTheConversionWithTheUsersChange) {
         EXPECT_EQ(ecu[kTable].Table(), With(Converted(500), kFirstValue, {9500}));
         EXPECT_TRUE(ecu.Save());
         ecu.Reset(kSetting);
+    }
+}
+
+// The host refused the conversion and holds the older table still. The conversion is the configuration all the same:
+// both dialogs open on it, and OK writes it with the user's change and with what the host changed under the dialog,
+// converted in the same way. Until the host takes it, the document is not saved.
+TEST_F(Lim, BothDialogsOpenOnARefusedConversionAndOkWritesIt) {
+    constexpr ControlId kLaunchLimit = kFields[1];
+    const Words hostsChange = With(kTableOf24Bytes, 4, {7000});  // the older table's race limit
+    const auto typed = [](const char* text) {
+        return [=](CEcu&, CForm& dialog) {
+            dialog.Type(kLaunchLimit, text);
+            dialog.Ok();
+        };
+    };
+    const auto underTheDialog = [&](bool notified) {
+        return [=](CEcu& ecu, CForm& dialog) {
+            dialog.Type(kLaunchLimit, "4100");
+            if (notified) {
+                ecu.Set(kTable, hostsChange);
+            } else {
+                ecu[kTable].value = hostsChange;
+            }
+            dialog.Ok();
+        };
+    };
+    const struct {
+        const char* what;
+        bool map;
+        std::function<void(CEcu&, CForm&)> script;
+        Words table;  // as the host holds it once the action has been reset
+        NameList messages;
+    } cases[] = {
+        {"Cancel", false, [](CEcu&, CForm& dialog) { dialog.Cancel(); }, kTableOf24Bytes, {}},
+        {"OK with nothing changed", false, [](CEcu&, CForm& dialog) { dialog.Ok(); }, Converted(500), {}},
+        {"OK with a limit typed", false, typed("4100"), With(Converted(500), kFirstValue, {7600, 4100}), {}},
+        {"a value changed under it, notified",
+         false,
+         underTheDialog(true),
+         With(Converted(500), kFirstValue, {7000, 4100}),
+         {}},
+        {"a value changed under it, not notified",
+         false,
+         underTheDialog(false),
+         With(Converted(500), kFirstValue, {7000, 4100}),
+         {}},
+        {"the length changed under it",
+         false,
+         [](CEcu& ecu, CForm& dialog) {
+             ecu.Set(kTable, kTableOf26Bytes);
+             dialog.Ok();
+         },
+         Converted(150),  // by the check at the reset
+         {AboutMachine("KARTO MAJOR ERROR\nThis Karto cannot be used and cannot be saved:\nConfig table format "
+                       "unknown\nAction canceled")}},
+        {"the map dialog's OK", true, [](CEcu&, CForm& dialog) { dialog.Ok(); }, Converted(500), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEcu& ecu = Open();
+        host.Fail(0x40032);
+        ecu.Set(kTable, kTableOf24Bytes);
+        host.ClearInterceptors();
+        ASSERT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Dll data error")));
+        ASSERT_FALSE(ecu.Save());
+        host.log.clear();
+        user.InDialog([&](CForm& dialog) { c.script(ecu, dialog); });
+
+        ecu.Start(c.map ? ScalesOf(kPermissionMap) : kSetting);
+
+        EXPECT_EQ(user.TakeMessages(), c.messages);
+        EXPECT_EQ(ecu[kTable].Table(), c.table);
+        EXPECT_EQ(ecu.Save(), c.table != kTableOf24Bytes);
+        EXPECT_EQ(host.TakeCalls({0x30003}).size(), 1);
+    }
+}
+
+// The dialog puts a wrong header and a target that the ECU does not allow right. A change of another word under it
+// is kept, and the repair is made again to the table that the host holds then.
+TEST_F(Lim, ARepairAtTheDialogsOpeningIsWrittenWithAChangeUnderIt) {
+    for (const bool notified : {true, false}) {
+        SCOPED_TRACE(notified ? "notified" : "not notified");
+        CEcu& ecu = Install();
+        const Words sound = ecu[kTable].Table();
+        Descriptor(ecu)[kTargetMaskInt] = 2;
+        ecu[kTable].value = With(With(sound, 4, {99}), kTargetWord, {4});
+        ecu.Open();
+        const Words changed = With(ecu[kTable].Table(), kHysteresisWord, {350});
+        user.InDialog([&](CForm& dialog) {
+            dialog.Type(kRaceLimit, "9500");
+            if (notified) {
+                ecu.Set(kTable, changed);
+            } else {
+                ecu[kTable].value = changed;
+            }
+            dialog.Ok();
+        });
+
+        ecu.Start(kSetting);
+
+        EXPECT_EQ(ecu[kTable].Table(), With(With(sound, kTargetWord, {2, 9500}), kHysteresisWord, {350}));
+        EXPECT_TRUE(ecu.Save());
     }
 }
 
