@@ -87,7 +87,11 @@ void CRswMachine::OpenSettingDialog() {
     const std::string measure = measure_.value_or("");
     // With no range to go by, the whole word is offered: that leaves the stored levels as they are.
     const Range range = host_.GetVariableRange(measure).value_or(kWordRange);
-    Edit(COrnCalRswDialog(host_, title, EditableLevels(config_.words, state_, range), measure, range));
+    TableRepair repair = [state = state_, range](const Table& levels) {
+        return std::optional(EditableLevels(levels, state, range));
+    };
+    const Table levels = *repair(config_.held);
+    Edit(COrnCalRswDialog(host_, title, levels, measure, range), std::move(repair));
 }
 
 StringId CRswMachine::LayoutChangedMessage() const { return IDS_UNKNOWN_CONFIGURATION; }

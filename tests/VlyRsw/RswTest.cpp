@@ -146,6 +146,30 @@ TEST_F(Rsw, DialogOpensOnRepairedLevels) {
     }
 }
 
+// A level that the dialog clamped into the range stays clamped when the host changes the other one under it.
+TEST_F(Rsw, ALevelClampedAtTheOpeningStaysSoWhenTheHostChangesTheOther) {
+    for (const bool notified : {true, false}) {
+        SCOPED_TRACE(notified ? "notified" : "not notified");
+        CEcu& ecu = Install();
+        ecu[kThrottle].range = {100, 60000};
+        ecu[kLevels].value = Sized({65000, 500});
+        ecu.Open();
+        user.InDialog([&](CForm& dialog) {
+            if (notified) {
+                ecu.Set(kLevels, Sized({65000, 700}));
+            } else {
+                ecu[kLevels].value = Sized({65000, 700});
+            }
+            dialog.Ok();
+        });
+
+        ecu.Start(kSetting);
+
+        EXPECT_EQ(ecu[kLevels].Table(), Words({6, 60000, 700}));
+        EXPECT_TRUE(ecu.Save());
+    }
+}
+
 TEST_F(Rsw, WithoutAMeasureTheDialogKeepsTheStoredLevels) {
     CEcu& ecu = Install();
     SetSensor(ecu, kInput, kLogicSensor);
