@@ -116,7 +116,11 @@ void CMdsMachine::BeginSetting(const std::string& action) {
 
 void CMdsMachine::OpenSettingDialog() {
     const std::wstring title = Title(IDS_SETTING_TITLE);
-    Edit(COrnCalMdsDialog(host_, title, rules_, EditableGroups(host_, config_.words, state_)));
+    TableRepair repair = [this, state = state_](const Table& table) {
+        return std::optional(EditableGroups(host_, table, state).AsTable());
+    };
+    const auto groups = ModificationGroupsTable::From(*repair(config_.held));
+    Edit(COrnCalMdsDialog(host_, title, rules_, *groups), std::move(repair));
 }
 
 StringId CMdsMachine::LayoutChangedMessage() const { return IDS_UNKNOWN_CONFIGURATION; }

@@ -215,6 +215,24 @@ TEST_F(Mds, DialogOpensOnARepairedTable) {
     }
 }
 
+// Limits that the dialog fitted into their range stay fitted when the host changes another group under it.
+TEST_F(Mds, LimitsFittedAtTheOpeningStaySoWhenTheHostChangesAnotherGroup) {
+    for (const bool notified : {true, false}) {
+        SCOPED_TRACE(notified ? "notified" : "not notified");
+        CEcu& ecu = Prepare();
+        const Words hostsChange = GroupWords({rotary, 0, 20}, {}, {water, 100, 300});
+        const Words written = Edited(ecu, GroupWords({rotary, 0, 20}, {}, {water, 100, 200}), [&](CForm&) {
+            if (notified) {
+                ecu.Set(kGroups, hostsChange);
+            } else {
+                ecu[kGroups].value = hostsChange;
+            }
+        });
+        EXPECT_EQ(written, GroupWords({rotary, 1, 12}, {}, {water, 100, 300}));
+        EXPECT_TRUE(saved);
+    }
+}
+
 TEST_F(Mds, InvertedLimitsCanBeNeitherLeftNorConfirmed) {
     CEcu& ecu = Prepare();
     ecu[kGroups].value = GroupWords({rotary, 2, 2}, {}, {water, 900, 800});
