@@ -240,9 +240,13 @@ void CGeaMachine::SwitchDefinitionItems() {
 template <class Dialog>
 void CGeaMachine::OpenSettingDialog() {
     std::wstring title = Title(IDS_SETTING_TITLE);
-    Dialog dialog(*this, std::move(title), NormaliseGearTable(host_, gearbox_, config_.words, state_));
+    // The conversion of an older table, and the repair of one that is not usable, are done again at OK.
+    const auto normalise = [this, gearbox = gearbox_, state = state_](const Table& table) {
+        return NormaliseGearTable(host_, gearbox, table, state);
+    };
+    Dialog dialog(*this, std::move(title), normalise(config_.held));
     const auto tracking = ScopedValue(settingDialog_, &dialog);
-    Edit(dialog);
+    Edit(dialog, [normalise](const Table& table) { return std::optional(normalise(table).AsTable()); });
 }
 
 void CGeaMachine::BeginSetting(const std::string& action) {

@@ -308,6 +308,38 @@ TEST_F(Gea, AConversionOrRepairThatTheHostRefusesIsLeftToTheSetting) {
     }
 }
 
+// The dialogs open on the conversion that the host refused. OK writes it with what the host changed in its older table
+// meanwhile, converted in the same way, whatever the user's rights.
+TEST_F(Gea, ARefusedConversionIsWrittenWithAChangeOfTheOlderTableUnderTheDialog) {
+    for (const int32_t accessLevel : {4, 6}) {
+        for (const bool notified : {true, false}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(accessLevel, notified)));
+            CEcu& ecu = Install();
+            ecu.accessLevel = accessLevel;
+            const Words older = OlderTable(ecu, 0x0802);
+            ecu[kGears].value = older;
+            host.Fail(0x40032);
+            ecu.Open();
+            host.ClearInterceptors();
+            user.TakeMessages();
+            const Words changed = With(older, {{13, 400}});  // the upshift's least throttle
+
+            Act(ecu, kSetting, [&](CForm& dialog) {
+                if (notified) {
+                    ecu.Set(kGears, changed);
+                } else {
+                    ecu[kGears].value = changed;
+                }
+                dialog.Ok();
+            });
+
+            EXPECT_THAT(user.TakeMessages(), IsEmpty());
+            EXPECT_EQ(ecu[kGears].Table(), With(ConvertedTable(ecu, 0x0802), {{kUpThrottle, 400}}));
+            EXPECT_TRUE(ecu.Save());
+        }
+    }
+}
+
 TEST_F(Gea, ALiveTableIsNeitherConvertedNorRepaired) {
     CEcu& ecu = Open(kLiveMachine);
     Rewire(ecu, kSwitch, kCalculatedSensor, kThrottle);

@@ -393,6 +393,35 @@ TEST_F(Gea, DialogOpensOnARepairedTable) {
     }
 }
 
+// A gear's limit that the dialog brought into the position's range stays there when the host changes another word
+// under it, whatever the user's rights.
+TEST_F(Gea, ARepairAtTheDialogsOpeningIsWrittenWithAChangeUnderIt) {
+    for (const int32_t accessLevel : {4, 6}) {
+        for (const bool notified : {true, false}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(accessLevel, notified)));
+            CEcu& ecu = Install();
+            ecu.accessLevel = accessLevel;
+            SetSensor(ecu, kPosition, kCalculatedSensor, kIntakePressure);
+            const Words sound = ecu[kGears].Table();
+            ecu[kGears].value = WithGears(sound, {100, 9000, 0x8000});
+            ecu.Open();
+            const Words changed = With(ecu[kGears].Table(), {{kBlanking, 260}});
+
+            Act(ecu, kSetting, [&](CForm& dialog) {
+                if (notified) {
+                    ecu.Set(kGears, changed);
+                } else {
+                    ecu[kGears].value = changed;
+                }
+                dialog.Ok();
+            });
+
+            EXPECT_EQ(ecu[kGears].Table(), WithGears(With(sound, {{kBlanking, 260}}), {100, 3500, 0x8000}));
+            EXPECT_TRUE(ecu.Save());
+        }
+    }
+}
+
 TEST_F(Gea, ATableThatWasNeverCheckedIsBroughtToTheFormat) {
     const Words gear{300, 700, 0x8001};
     const Words values{200, 2800, 2800, 350, 2, 100, 900};
