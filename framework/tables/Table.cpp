@@ -66,6 +66,15 @@ bool SameDimensions(const Table& found, const Table& now) {
     return found.size() < 3 || (found[1] == now[1] && found[2] == now[2]);
 }
 
+TableRepair HeaderRepair(std::span<const uint16_t> header) {
+    return [header = Words(header.begin(), header.end())](const Table& table) -> std::optional<Table> {
+        if (table.size() < 1 + header.size()) return std::nullopt;
+        Table repaired = table;
+        repaired.SetHeader(header);
+        return repaired;
+    };
+}
+
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now) {
     const auto& [found, opened, sameLayout, repair] = origin;
     if (now == found) return edited;

@@ -81,6 +81,9 @@ using TableRepair = std::function<std::optional<Table>(const Table&)>;
 // the host's change, the repair and the user's change are all kept. So a dialog confirmed after another writes what
 // its own user changed, and puts back nothing that the other confirmed. Nothing when the layouts no longer agree, or
 // the repair cannot be done: a word of one would then land in another place of the other.
+// A dialog's repair that puts the table's header right, from word 1 on.
+TableRepair HeaderRepair(std::span<const uint16_t> header);
+
 struct DialogOrigin {
     Table found;
     Table opened;

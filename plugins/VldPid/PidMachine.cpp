@@ -117,7 +117,8 @@ void CPidMachine::OpenTargetDialog(const ItemPtr& pid) {
     const auto record = PrepareSetting(*pid);
     if (!record) return;
     const std::wstring title = Title(LabelOr(pid->config.name, IDS_SETTING_TITLE), L" - ");
-    Edit(pid, COrnCalPidDialog(host_, title, Offering(lists_.sel), *record));
+    Edit(pid, COrnCalPidDialog(host_, title, Offering(lists_.sel), *record),
+         HeaderRepair(PidConfigurationRecord::kHeader));
 }
 
 void CPidMachine::OpenScaleDialog(const ItemPtr& pid, Map map) {
@@ -126,8 +127,10 @@ void CPidMachine::OpenScaleDialog(const ItemPtr& pid, Map map) {
     const auto record = PrepareSetting(*pid);
     if (!record) return;
     const std::wstring title = Title(label);
-    Edit(pid, COrnCalMapDialog(host_, kMapDialog, title, Offering(ScaleLists(lists_, map)), *record, setting.vertical,
-                               setting.horizontal));
+    Edit(pid,
+         COrnCalMapDialog(host_, kMapDialog, title, Offering(ScaleLists(lists_, map)), *record, setting.vertical,
+                          setting.horizontal),
+         HeaderRepair(PidConfigurationRecord::kHeader));
 }
 
 }  // namespace tarvic::pid

@@ -96,8 +96,10 @@ void CCmpMachine::PrepareScaleSetting(const ItemPtr& command) {
 void CCmpMachine::OpenScaleDialog(const ItemPtr& command, Table table) {
     const std::wstring title = Title(LabelOr(command->config.name, IDS_SETTING_TITLE));
     table.SetHeader(CommandConfigTable::kHeader);
-    Edit(command, COrnCalMapDialog(host_, kMapDialog, title, rules_, std::move(table),
-                                   ScaleInput::Stored(kVerticalInput), ScaleInput::Stored(kHorizontalInput)));
+    Edit(command,
+         COrnCalMapDialog(host_, kMapDialog, title, rules_, std::move(table), ScaleInput::Stored(kVerticalInput),
+                          ScaleInput::Stored(kHorizontalInput)),
+         HeaderRepair(CommandConfigTable::kHeader));
 }
 
 }  // namespace tarvic::cmp

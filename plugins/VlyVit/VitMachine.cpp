@@ -186,7 +186,8 @@ void CVitMachine::PrepareScaleSetting(const ItemPtr& channel, LimitMapWords map)
 
 void CVitMachine::OpenScaleDialog(const ItemPtr& channel, Table record, LimitMapWords map) {
     const std::wstring title = Title(LabelOr(channel->config.name, IDS_SETTING_TITLE), L" - ");
-    Edit(channel, COrnCalLimitMapDialog(host_, title, rules_, std::move(record), *channel, map));
+    Edit(channel, COrnCalLimitMapDialog(host_, title, rules_, std::move(record), *channel, map),
+         HeaderRepair(SpeedChannelRecord::kHeader));
 }
 
 }  // namespace tarvic::vit

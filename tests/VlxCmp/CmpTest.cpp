@@ -223,6 +223,34 @@ TEST_F(Cmp, OkRepairsTheHeaderAndUnknownInputsAndOtherwiseWritesNothing) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(LoggedEnd(kSlip.setting)));
 }
 
+// The header that the dialog put right stays so when the host changes the other input under it.
+TEST_F(Cmp, ARepairedHeaderIsWrittenWithAChangeUnderTheDialog) {
+    for (const bool notified : {true, false}) {
+        SCOPED_TRACE(notified ? "notified" : "not notified");
+        CEcu& ecu = Open();
+        const auto withHeader = [](Words table, uint16_t third) {
+            table.at(3) = third;
+            return table;
+        };
+        ecu.Set(kSlip.table, withHeader(kNoInputs, 6));
+        const Words changed = withHeader(CommandTable(kNoVariable, ecu.Id(kOilPressure)), 6);
+        user.InDialog([&](CForm& dialog) {
+            dialog.Choose(kVertical, "Boost target");
+            if (notified) {
+                ecu.Set(kSlip.table, changed);
+            } else {
+                ecu[kSlip.table].value = changed;
+            }
+            dialog.Ok();
+        });
+
+        ecu.Start(kSlip.setting);
+
+        EXPECT_EQ(ecu[kSlip.table].Table(), CommandTable(ecu.Id(kBoostTarget), ecu.Id(kOilPressure)));
+        EXPECT_TRUE(ecu.Save());
+    }
+}
+
 TEST_F(Cmp, WithoutFullRightsRestrictedInputsAreNeitherOfferedNorReplaced) {
     CEcu& ecu = Install();
     ecu.accessLevel = 5;
