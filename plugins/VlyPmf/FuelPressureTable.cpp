@@ -12,6 +12,13 @@ bool HoldsInputs(const Table& table) { return table.size() >= kWords; }
 
 bool HasExplicitInput(const Table& table, PidMap map) { return HoldsInputs(table) && table.HasId(InputWord(map)); }
 
+std::optional<Table> WithStoredInput(const Table& table, PidMap map, VariableId engineSpeed) {
+    if (!HoldsInputs(table)) return std::nullopt;
+    Table stored = table;
+    stored.SetId(InputWord(map), HasExplicitInput(table, map) ? engineSpeed : kNoVariable);
+    return stored;
+}
+
 EcuVariable InputOf(const Table& table, PidMap map, const FuelHardware& hardware) {
     return HasExplicitInput(table, map) ? hardware.variables.engineSpeed : hardware.PressureDifference();
 }

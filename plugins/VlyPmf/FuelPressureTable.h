@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "VlyPmf/FuelHardware.h"
 #include "tables/Findings.h"
@@ -25,6 +26,10 @@ constexpr size_t InputWord(PidMap map) {
 // A table that has not passed its check may be too short.
 bool HoldsInputs(const Table& table);
 bool HasExplicitInput(const Table& table, PidMap map);
+
+// The table with the map's input as the scale dialog stores it: an explicit input is the engine speed, and there is
+// none for the pressure difference. Nothing for a table too short to hold the inputs.
+std::optional<Table> WithStoredInput(const Table& table, PidMap map, VariableId engineSpeed);
 
 // The variable that feeds the map's horizontal scale.
 EcuVariable InputOf(const Table& table, PidMap map, const FuelHardware& hardware);

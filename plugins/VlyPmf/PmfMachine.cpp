@@ -217,7 +217,12 @@ void CPmfMachine::BeginSetting(const std::string& action) {
 }
 
 void CPmfMachine::OpenScaleDialog(const ScaleSetting& setting) {
-    Edit(COrnCalMapDialog(host_, setting.title, setting.table, kPidMaps[setting.map], hardware_));
+    const PidMap map = kPidMaps[setting.map];
+    // Whatever else the table held as the input is mended at OK too, should the host change the table meanwhile.
+    Edit(COrnCalMapDialog(host_, setting.title, setting.table, map, hardware_),
+         [map, engineSpeed = hardware_.variables.engineSpeed.id](const Table& table) {
+             return WithStoredInput(table, map, engineSpeed);
+         });
 }
 
 }  // namespace tarvic::pmf

@@ -220,6 +220,34 @@ TEST_F(Pmf, ConfirmingTheDialogMendsAnUnknownInput) {
     EXPECT_TRUE(ecu.Save());
 }
 
+// The unknown input that the dialog takes for the engine speed stays mended when the host changes the other map's
+// input under it.
+TEST_F(Pmf, AnInputMendedAtTheDialogsOpeningIsWrittenWithAChangeUnderIt) {
+    constexpr size_t kIntegralInput = 6;
+    for (const bool notified : {true, false}) {
+        SCOPED_TRACE(notified ? "notified" : "not notified");
+        CEcu& ecu = Open(kDocument, Condition::Faulty);
+        Words changed = ecu[kTable].Table();
+        const Words speed = IdWords(ecu.Id(kEngineSpeed));
+        std::ranges::copy(speed, changed.begin() + kIntegralInput);
+        user.InDialog([&](CForm& dialog) {
+            if (notified) {
+                ecu.Set(kTable, changed);
+            } else {
+                ecu[kTable].value = changed;
+            }
+            dialog.Ok();
+        });
+
+        ecu.Start(kDifferentialSetting);
+
+        Words mended = changed;
+        std::ranges::copy(speed, mended.begin() + kIntegralInput - 2);
+        EXPECT_EQ(ecu[kTable].Table(), mended);
+        EXPECT_TRUE(ecu.Save());
+    }
+}
+
 TEST_F(Pmf, AHardwareChangeDuringTheDialogIsCheckedAtTheReset) {
     for (const char* table : {kSensorTable, kCommandTable}) {
         CEcu& ecu = Open();
