@@ -68,6 +68,10 @@ WorkingCopy LoadWorkingCopy(CHost& host, const XcanEcu& ecu, const Table& table,
     return copy;
 }
 
+std::optional<Table> AssembleWorkingCopy(const XcanEcu& ecu, const WorkingCopy& copy) {
+    return AssembleConfigTable(ecu.capabilities.maskType, copy.busType, copy.frames);
+}
+
 void SetDirection(XcanFrame& frame, bool emission) {
     frame.emission = emission;
     frame.period = emission ? XcanFrame::kShortestPeriod : 0;

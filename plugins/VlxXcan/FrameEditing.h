@@ -17,6 +17,8 @@ struct WorkingCopy {
 };
 
 WorkingCopy LoadWorkingCopy(CHost& host, const XcanEcu& ecu, const Table& table, ConfigState state);
+// What OK writes if the user changes nothing. Nothing when it would be too long for its size word.
+std::optional<Table> AssembleWorkingCopy(const XcanEcu& ecu, const WorkingCopy& copy);
 
 // Starts the frame afresh in that direction: no variables, and the default period.
 void SetDirection(XcanFrame& frame, bool emission);

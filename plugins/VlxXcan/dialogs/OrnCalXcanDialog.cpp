@@ -45,7 +45,7 @@ COrnCalXcanDialog::COrnCalXcanDialog(TemplateId layout, CHost& host, std::wstrin
       busTypes_(SupportedBusTypes(ecu.capabilities.busTypes)),
       copy_(std::move(copy)),
       // What OK would give if the user changed nothing: the copy that the user's changes are told from.
-      table_(AssembleConfigTable(ecu.capabilities.maskType, copy_.busType, copy_.frames).value_or(Table())),
+      table_(AssembleWorkingCopy(ecu, copy_).value_or(Table())),
       busType_(*this, IDC_BUS_TYPE, [this](int index) { OnSelendokBusType(index); }),
       frameCount_(*this, IDC_FRAME_COUNT, [this](int count) { OnSelendokFrameCount(count); }),
       tabs_(*this, IDC_FRAME_TABS,

@@ -20,13 +20,21 @@ bool IsEditable(const StoredConfig& config) {
            FindBusType(RestrictedBusTypes(kAllBusTypes), config.busType);
 }
 
+bool GivesWayToEmpty(const XcanCapabilities& capabilities, const Table& table, ConfigState state) {
+    return state != ConfigState::Usable || !ReadConfigTable(table, capabilities.maskType);
+}
+
 }  // namespace
+
+Table LoadRestrictedCopy(const XcanCapabilities& capabilities, const Table& table, ConfigState state) {
+    return GivesWayToEmpty(capabilities, table, state) ? EmptyConfiguration(capabilities.maskType) : table;
+}
 
 COrnPosXcanDialog::COrnPosXcanDialog(CUi& ui, std::wstring title, const XcanCapabilities& capabilities,
                                      const Table& table, ConfigState state)
     : CDialog(ui, IDD_RESTRICTED, std::move(title)),
-      cancelled_(state != ConfigState::Usable || !ReadConfigTable(table, capabilities.maskType)),
-      table_(cancelled_ ? EmptyConfiguration(capabilities.maskType) : table),
+      cancelled_(GivesWayToEmpty(capabilities, table, state)),
+      table_(LoadRestrictedCopy(capabilities, table, state)),
       config_(ReadConfigTable(table_).value()),
       editable_(IsEditable(config_)),
       busTypes_(RestrictedBusTypes(capabilities.busTypes)),

@@ -9,6 +9,10 @@
 
 namespace tarvic::xcan {
 
+// What the restricted dialog opens on: the table, or the empty configuration in place of one that the check has found
+// faulty or that is not in this ECU's form, which such a user cannot take over.
+Table LoadRestrictedCopy(const XcanCapabilities& capabilities, const Table& table, ConfigState state);
+
 // For a user without full rights, who may pick a dashboard type unless a tuner has put the bus to another use.
 class COrnPosXcanDialog final : public CDialog {
 public:
