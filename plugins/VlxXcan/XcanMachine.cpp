@@ -171,26 +171,49 @@ void CXcanMachine::PrepareSetting() {
     }
 }
 
+// The conversion or repair that the check went on with, when the host refused to take it. The dialogs open on what it
+// makes of the table as the host holds it, and OK does it again to the table as the host holds it then.
+CXcanMachine::Conversion CXcanMachine::AsChecked(const EcuPointer& ecu) {
+    if (config_.words == config_.held) return [](const Table& table) { return table; };
+    return
+        [this, ecu](const Table& table) { return RepairConfiguration(host_, *ecu, table).replacement.value_or(table); };
+}
+
 template <class Dialog>
-void CXcanMachine::EditIn(Dialog&& dialog) {
+void CXcanMachine::EditIn(const Table& found, Dialog&& dialog, TableRepair repair) {
+    const DialogOrigin origin{found, dialog.Edited().empty() ? config_.words : dialog.Edited(), ConfigLayout(),
+                              std::move(repair)};
     // Only a write clears the errors of a table that is not usable, even if the user has changed nothing.
-    const DialogOrigin origin{config_.held, dialog.Edited().empty() ? config_.words : dialog.Edited(), ConfigLayout()};
     if (RunDialog(dialog)) Commit(origin, dialog.Edited(), /*evenIfUnchanged=*/state_ != ConfigState::Usable);
 }
 
+// Each dialog's copy is what its repair makes of the table as the host holds it: the check's conversion, then what the
+// dialog itself gives up or puts right at its opening. OK does the same to the table as the host holds it then.
 void CXcanMachine::OpenSettingDialog() {
     const bool fullRights = HasAccessLevel(host_, kFullRightsLevel);
     const std::wstring title = Title(IDS_SETTING_TITLE);
     const EcuPointer ecu = ecu_;
+    // The host may change the table from inside the calls that prepare the copy.
+    const Table found = config_.held;
+    // What the dialog went by at its opening, also at OK: the check of a change under the dialog waits for its end.
+    const ConfigState state = state_;
+    const Conversion checked = AsChecked(ecu);
     if (!fullRights) {
-        EditIn(COrnPosXcanDialog(Ui(), title, ecu->capabilities, config_.words, state_));
+        const auto load = [ecu, state, checked](const Table& table) {
+            return LoadRestrictedCopy(ecu->capabilities, checked(table), state);
+        };
+        EditIn(found, COrnPosXcanDialog(Ui(), title, ecu->capabilities, checked(found), state),
+               [load](const Table& table) { return std::optional(load(table)); });
         return;
     }
-    WorkingCopy copy = LoadWorkingCopy(host_, *ecu, config_.words, state_);
+    const auto load = [this, ecu, state, checked](const Table& table) {
+        return LoadWorkingCopy(host_, *ecu, checked(table), state);
+    };
+    TableRepair repair = [ecu, load](const Table& table) { return AssembleWorkingCopy(*ecu, load(table)); };
     if (ecu->capabilities.maskType.Is29BitForm()) {
-        EditIn(COrnCalXcnnDialog(host_, title, *ecu, std::move(copy)));
+        EditIn(found, COrnCalXcnnDialog(host_, title, *ecu, load(found)), std::move(repair));
     } else {
-        EditIn(COrnCalXcanDialog(host_, title, *ecu, std::move(copy)));
+        EditIn(found, COrnCalXcanDialog(host_, title, *ecu, load(found)), std::move(repair));
     }
 }
 

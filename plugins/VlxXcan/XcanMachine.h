@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,8 +48,11 @@ private:
 
     void PrepareSetting();
     void OpenSettingDialog();
+    // A table as the host holds it, made into what a dialog opens on.
+    using Conversion = std::function<Table(const Table&)>;
+    Conversion AsChecked(const EcuPointer& ecu);
     template <class Dialog>
-    void EditIn(Dialog&& dialog);
+    void EditIn(const Table& found, Dialog&& dialog, TableRepair repair);
 
     bool IsReceptionValue(VariableId variable);
 

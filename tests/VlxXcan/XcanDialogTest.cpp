@@ -433,6 +433,97 @@ TEST_F(XcanDialog, OkWritesWhatItsUserChangedOverTheTableAsItIsNow) {
     }
 }
 
+// An emission frame of a fixed value, whose period the user sets, and a reception frame whose error period the host
+// changes, with a place of no data that holds a value; then a frame with a 29-bit identifier, which an 11-bit ECU
+// cannot take.
+std::vector<Frame> Frames(uint16_t emitted, uint16_t received, bool extended = false, uint16_t noData = 0) {
+    std::vector<Frame> frames{{kEmit, 0x456, emitted, {{-1, 0x0100, 9}}},
+                              {kReceive, 0x123, received, {{-1, 0x0302, noData}}}};
+    if (extended) frames.push_back({kReceive, kExtended | 0x100, 0});
+    return frames;
+}
+
+// What the check converts or repairs before the dialog opens, and what the dialog itself puts right, is done again at
+// OK to the table that the host holds then: the host's change, the repair and the user's change are all written. So
+// whether the host took the repair or refused it.
+TEST_F(XcanDialog, OkRepairsAgainATableThatTheHostChangedUnderTheDialog) {
+    using ByPeriod = std::function<Words(uint16_t received)>;
+    const auto typePeriod = [](CForm& dialog) { dialog.Type(kPeriod, "30"); };
+    const auto chooseVentel = [](CForm& dialog) { dialog.Choose(kRestrictedBus, "Ventel type"); };
+    const auto chooseVentelBus = [](CForm& dialog) { dialog.Choose(kBus, "Ventel type"); };
+    const auto form = [](uint16_t maskType, uint16_t emitted, bool extended, uint16_t noData = 0) -> ByPeriod {
+        return [=](uint16_t received) {
+            return ConfigWords(maskType, kOrdane, Frames(emitted, received, extended, noData), {0, 0x123, 0, 0});
+        };
+    };
+    const auto constant = [](const Words& words) -> ByPeriod { return [=](uint16_t) { return words; }; };
+    const struct {
+        const char* what;
+        uint16_t maskType;
+        int32_t level;
+        ByPeriod imported;
+        ByPeriod checked;  // what the check leaves when the host takes its write
+        CUser::Script edit;
+        ByPeriod written;
+        const char* warning;
+    } cases[] = {
+        {"29 bits to 11", kShortMasks, 4, form(kLongMasks, 20, true), form(kShortMasks, 20, false), typePeriod,
+         form(kShortMasks, 30, false), nullptr},
+        {"11 bits to 29", kLongMasks, 4, form(kShortMasks, 20, false), form(kLongMasks, 20, false), typePeriod,
+         form(kLongMasks, 30, false), nullptr},
+        {"29 bits to filters", kTwoFilters, 4, form(kLongMasks, 20, true), form(kTwoFilters, 20, false), typePeriod,
+         form(kTwoFilters, 30, false), nullptr},
+        {"beyond repair", kShortMasks, 4, form(0xA000, 20, false), nullptr, chooseVentelBus,
+         constant(ConfigWords(kShortMasks, kVentel, {})), kCancelled},
+        {"no-data value", kShortMasks, 4, form(kShortMasks, 20, false, 4), form(kShortMasks, 20, false, 4), typePeriod,
+         form(kShortMasks, 30, false), nullptr},
+        {"no-data value in 29 bits", kLongMasks, 4, form(kLongMasks, 20, false, 4), form(kLongMasks, 20, false, 4),
+         typePeriod, form(kLongMasks, 30, false), nullptr},
+        {"restricted, 29 bits to no masks", kNoMasks, kRestrictedLevel, form(kLongMasks, 20, false),
+         form(kNoMasks, 20, false), chooseVentel,
+         [](uint16_t received) { return ConfigWords(kNoMasks, kVentel, Frames(20, received)); }, nullptr},
+        {"restricted, a loss cancels", kShortMasks, kRestrictedLevel, form(kLongMasks, 20, true),
+         form(kShortMasks, 20, false), chooseVentel, constant(ConfigWords(kShortMasks, kVentel, {})), kCancelled},
+    };
+    for (const auto& [what, maskType, level, imported, checked, edit, written, warning] : cases) {
+        for (const bool refused : {true, false}) {
+            // Once the host has taken the empty configuration, it has no period left to change.
+            if (!refused && !checked) continue;
+            for (const bool notified : {true, false}) {
+                SCOPED_TRACE(testing::Message() << what << (refused ? ", refused" : ", taken")
+                                                << (notified ? ", notified" : ", unnotified"));
+                CEcu& ecu = OpenWith(maskType);
+                ecu.accessLevel = level;
+                if (refused) host.Fail(0x40032);
+                ecu.Set(kTableA, imported(50));
+                host.ClearInterceptors();
+                const bool repairs = !checked || checked(50) != imported(50);
+                EXPECT_EQ(user.TakeMessages(), refused && repairs ? NameList{AboutMachine(kDataError)} : NameList());
+                const ByPeriod held = refused ? imported : checked;
+                ASSERT_EQ(ecu[kTableA].Table(), held(50));
+
+                Edit(ecu, [&](CForm& dialog) {
+                    edit(dialog);
+                    ecu[kTableA].value = held(80);
+                    if (notified) ecu.Notify(kTableA);
+                    dialog.Ok();
+                });
+                // A table that the host has refused to take leaves a fault, and a restricted user cannot take over a
+                // faulty configuration.
+                const bool cancels = level == kRestrictedLevel && refused;
+                const NameList messages = user.TakeMessages();
+                if (warning || cancels) {
+                    const std::string start = kTitle + ('\n' + std::string(cancels ? kCancelled : warning));
+                    EXPECT_THAT(messages, ElementsAre(StartsWith(start)));
+                } else {
+                    EXPECT_THAT(messages, IsEmpty());
+                }
+                EXPECT_EQ(ecu[kTableA].Table(), cancels ? ConfigWords(maskType, kVentel, {}) : written(80));
+            }
+        }
+    }
+}
+
 TEST_F(XcanDialog, SwappingTheEcuInsideAHostCallOfOkWritesNothing) {
     CEcu& ecu = Open();
     Edit(ecu, [&](CForm& dialog) {
