@@ -68,14 +68,19 @@ std::optional<Table> CLimMachine::ConvertTableFormat() {
 
     const Table replacement = InPresentFormat(config_.words, *previous_);
     previous_ = replacement;
-    // After a failed write this is still the configuration, but the document holds the other table and is not saved.
+    // After a failed write this is still the configuration, which the check goes on with.
     ReplaceConfigTable(replacement);
     return replacement;
 }
 
 void CLimMachine::CheckContents(const Table& table) {
     const auto isKnownVariable = [this](VariableId id) { return host_.GetVariableName(id).has_value(); };
-    const Findings findings = CheckLimiterTable(table, allowedTargets_, isKnownVariable);
+    Findings findings;
+    // The host has refused the conversion, and holds a table that the ECU does not know. The dialogs open on the
+    // conversion all the same, and the document is saved once the host has taken it.
+    if (table != config_.held) findings.AddError(IDS_UNKNOWN_CONFIGURATION);
+    const Findings contents = CheckLimiterTable(table, allowedTargets_, isKnownVariable);
+    for (const StringId line : contents.Lines()) findings.AddError(line);
     if (!IsOpen()) return;
     state_ = findings.State();
     if (findings.IsClean()) {

@@ -184,7 +184,7 @@ TEST_F(Lim, AFailedConversionBlocksTheSaveAndTheNextChangeIsChecked) {
     host.Fail(0x40032);
     ecu.Set(kTable, kTableOf24Bytes);
     EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("Dll data error")));
-    EXPECT_THAT(user.ReportLines(), IsEmpty()) << "the configuration is the conversion, which is sound";
+    EXPECT_EQ(user.ReportLines(), kUnknownFormat);
     EXPECT_FALSE(ecu.Save());
 
     ecu.Set(kTable, Converted(500));
