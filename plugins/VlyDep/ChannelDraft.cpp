@@ -6,6 +6,44 @@ namespace tarvic::dep {
 
 using enum OvershootChannelRecord::Word;
 
+namespace {
+
+std::string NameOrDrop(CHost& host, VariableId& id) {
+    const auto name = host.GetVariableName(id);
+    if (!name) id = kNoVariable;
+    return name.value_or("");
+}
+
+// What a setting does to a record before it shows it. The record keeps its stored ids; the inputs that stay, and their
+// names, come beside it.
+struct RepairedRecord {
+    Table record;
+    ScaleInputs inputs;
+    std::string dataName;
+    std::string conditionName;
+    bool changed = false;  // its mode, its alarms or its inputs; a header alone does not count
+};
+
+RepairedRecord RepairRecord(CHost& host, Table record, const Table& pilotMap, uint16_t allowedAlarms) {
+    RepairedRecord repaired{.record = std::move(record)};
+    repaired.record.SetHeader(OvershootChannelRecord::kHeader);
+    const ScaleInputs stored = repaired.inputs = StoredInputs(repaired.record);
+    repaired.dataName = NameOrDrop(host, repaired.inputs.data);
+    repaired.conditionName = NameOrDrop(host, repaired.inputs.condition);
+    const bool modeRepaired = RepairRecording(repaired.record, repaired.inputs, pilotMap);
+    const bool alarmsRepaired = RepairAlarms(repaired.record, allowedAlarms);
+    repaired.changed = modeRepaired || alarmsRepaired || repaired.inputs != stored;
+    return repaired;
+}
+
+Table WithInputs(Table record, ScaleInputs inputs) {
+    record.SetId(kData, inputs.data);
+    record.SetId(kCondition, inputs.condition);
+    return record;
+}
+
+}  // namespace
+
 CChannelDraft::CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std::function<bool()> mayWrite,
                              MapWriter writeMap)
     : host_(host),
@@ -19,12 +57,13 @@ CChannelDraft::CChannelDraft(CHost& host, std::shared_ptr<Channel> channel, std:
 void CChannelDraft::RememberPilotMap() { channel_->mapBeforeSetting = savedMap_ = ReadMap(); }
 
 bool CChannelDraft::Repair() {
-    record_.SetHeader(OvershootChannelRecord::kHeader);
-    const ScaleInputs stored = inputs_ = StoredInputs(record_);
-    dataName_ = NameOrDrop(inputs_.data);
-    conditionName_ = NameOrDrop(inputs_.condition);
-    const bool modeRepaired = RepairRecording(record_, inputs_, savedMap_.value_or(Table()));
-    const bool alarmsRepaired = RepairAlarms(record_, channel_->allowedAlarms);
+    mapFound_ = savedMap_.value_or(Table());
+    RepairedRecord repaired = RepairRecord(host_, initialRecord_, mapFound_, channel_->allowedAlarms);
+    const ScaleInputs stored = StoredInputs(initialRecord_);
+    record_ = std::move(repaired.record);
+    inputs_ = repaired.inputs;
+    dataName_ = std::move(repaired.dataName);
+    conditionName_ = std::move(repaired.conditionName);
 
     dataChanged_ = inputs_.data != stored.data;
     conditionChanged_ = inputs_.condition != stored.condition;
@@ -37,13 +76,16 @@ bool CChannelDraft::Repair() {
     initialInputs_ = mapInputs_ = inputs_;
     dataChanged_ = conditionChanged_ = mapRewritten_ = false;
     repairedRecord_ = ChangedRecord().value_or(initialRecord_);
-    return modeRepaired || alarmsRepaired || inputs_ != stored;
+    return repaired.changed;
 }
 
-std::string CChannelDraft::NameOrDrop(VariableId& id) {
-    const auto name = host_.GetVariableName(id);
-    if (!name) id = kNoVariable;
-    return name.value_or("");
+// The host is asked for the names again, as at the opening: a record read at OK may name other inputs.
+TableRepair CChannelDraft::RecordRepair() const {
+    return [&host = host_, map = mapFound_, allowed = channel_->allowedAlarms](const Table& record) {
+        if (!record.HasWords(kWords)) return std::optional<Table>();
+        const RepairedRecord repaired = RepairRecord(host, record, map, allowed);
+        return std::optional(WithInputs(repaired.record, repaired.inputs));
+    };
 }
 
 // A change is one against the map: going back to the initial input counts once the map has been made for another.
@@ -125,9 +167,7 @@ bool CChannelDraft::HasStaleResults() const {
 }
 
 std::optional<Table> CChannelDraft::ChangedRecord() const {
-    Table record = record_;
-    record.SetId(kData, inputs_.data);
-    record.SetId(kCondition, inputs_.condition);
+    Table record = WithInputs(record_, inputs_);
     if (record == initialRecord_) return std::nullopt;
     return record;
 }

@@ -57,11 +57,11 @@ public:
     Channel& Target() const { return *channel_; }
     // Nothing when the user has left the record as it was.
     std::optional<Table> ChangedRecord() const;
-    // The record as the draft found it, and as it stood once repaired.
-    DialogOrigin Origin() const { return {initialRecord_, repairedRecord_}; }
+    // The record as the draft found it, as it stood once repaired, and that repair, for the record as it is at OK.
+    DialogOrigin Origin() const { return {initialRecord_, repairedRecord_, SameSignature, RecordRepair()}; }
 
 private:
-    std::string NameOrDrop(VariableId& id);
+    TableRepair RecordRepair() const;
     std::optional<Table> ReadMap();
     void WriteMap(const Table& image);
     void RewritePilotMap();
@@ -75,6 +75,7 @@ private:
 
     Table initialRecord_;
     Table repairedRecord_;
+    Table mapFound_;  // the pilot map that the record was repaired against
     Table record_;
     std::optional<MapKind> resetFor_;
 

@@ -412,6 +412,42 @@ TEST_F(Dep, OkKeepsWhatChangedInARecordUnderTheDialog) {
     EXPECT_EQ(edit(Open(), true), With(alone, kExtreme, {1234}));
 }
 
+// What the dialog repaired as it opened is written with the user's change and the host's, although the host changed
+// another word of the record under it.
+TEST_F(Dep, RepairAtTheOpeningIsWrittenWithAChangeUnderTheDialog) {
+    const struct {
+        size_t word;
+        uint16_t stored;
+        uint16_t repaired;
+    } damages[] = {
+        {kAlarmSettings + 1, 60001, 60000},  // the cumulative alarm's time
+        {3, 11, 10},                         // the signature: the position of the condition's id
+    };
+    for (const auto& [word, stored, repaired] : damages) {
+        for (const bool notified : {true, false}) {
+            SCOPED_TRACE(std::to_string(word) + (notified ? ", notified" : ", not notified"));
+            CEcu& ecu = Open();
+            const Words sound = ecu[record2].Table();
+            ecu.Set(record2, With(sound, word, {stored}));
+            const Words changed = With(ecu[record2].Table(), kExtreme, {1234});
+            Set(ecu, [&](CForm& dialog) {
+                if (notified) {
+                    ecu.Set(record2, changed);
+                } else {
+                    ecu[record2].value = changed;
+                }
+                dialog.SelectTab(kTabs, 1);
+                dialog.Type(kImmediateTime, "700");
+                dialog.Ok();
+            });
+            EXPECT_THAT(user.TakeMessages(), IsEmpty());
+            EXPECT_EQ(ecu[record2].Table(),
+                      With(With(With(sound, word, {repaired}), kAlarmSettings, {700}), kExtreme, {1234}));
+            EXPECT_TRUE(ecu.Save());
+        }
+    }
+}
+
 TEST_F(Dep, DialogOffersOnlyTheAlarmsThatTheChannelHas) {
     const std::pair<Control, uint16_t> boxes[] = {{kImmediate, 1}, {kCumulative, 2}};
     for (const uint16_t allowed : {0, 1, 2, 3}) {
