@@ -118,36 +118,63 @@ void CDepMachine::OpenSettingDialog() {
     if (IsRunning()) RequestTransmission(changed);
 }
 
-// Answers what the ECU has to be sent: the records written, then the pilot maps that have changed.
+// Answers what the ECU has to be sent: the records written, then the pilot maps that have changed. A record re-laid
+// under the dialog is not written, and keeps its map; the others are written all the same.
 NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts) {
     std::vector<std::optional<Table>> mapsNow;
     for (const CChannelDraft& draft : drafts) mapsNow.emplace_back(host_.ReadVariableTable16(draft.Target().pilotMap));
 
     NameList records;
     NameList maps;
+    NameList relaid;
     size_t done = 0;
-    for (; done < drafts.size() && WriteRecord(drafts[done], records); ++done) {
+    for (; done < drafts.size(); ++done) {
         Channel& channel = drafts[done].Target();
+        const RecordOutcome outcome = WriteRecord(drafts[done]);
+        if (outcome == RecordOutcome::Stopped) break;
+        if (outcome == RecordOutcome::Relaid) {
+            relaid.push_back(channel.config.name);
+            continue;
+        }
+        if (outcome == RecordOutcome::Written) records.push_back(channel.config.name);
         if (mapsNow[done] != std::exchange(channel.mapBeforeSetting, std::nullopt)) maps.push_back(channel.pilotMap);
     }
-    if (done == drafts.size()) {
+    if (done == drafts.size() && relaid.empty()) {
         for (const CChannelDraft& draft : drafts) draft.Target().checks.StopDeferring();
     }
+    if (!relaid.empty() && CanWrite()) TellRelaid(relaid);
     records.insert(records.end(), maps.begin(), maps.end());
     return records;
 }
 
-// True when the document holds the record that the user wants, be it without a write.
-bool CDepMachine::WriteRecord(const CChannelDraft& draft, NameList& written) {
+// Only what the user changed goes into a record that has changed under the dialog. Merge would end the action for a
+// record re-laid meanwhile, and with it the writes and transmissions of the others.
+CDepMachine::RecordOutcome CDepMachine::WriteRecord(const CChannelDraft& draft) {
     Channel& channel = draft.Target();
-    if (!CanWrite() || !IsListed(channel)) return false;
+    if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
     const auto changed = draft.ChangedRecord();
-    if (!changed) return true;
-    // Only what the user changed goes into a record that has changed under the dialog.
-    const auto wrote = WriteEdit(channel.config, draft.Origin(), *changed, false, Subject{channel.config.name});
-    if (!wrote) return false;
-    if (*wrote) written.push_back(channel.config.name);
-    return true;
+    if (!changed) return RecordOutcome::Kept;
+    // The host may have changed the record without a notice yet, or from inside a call that the dialog made.
+    if (!channel.config.Reload(host_)) {
+        EndAction();
+        return RecordOutcome::Stopped;
+    }
+    if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
+    const auto merged = Rebase(draft.Origin(), *changed, channel.config.words);
+    // The repair asks the host for names, which may have reset the action or closed the document.
+    if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
+    if (!merged) return RecordOutcome::Relaid;
+    if (*merged == channel.config.words) return RecordOutcome::Kept;
+    return WriteForAction(channel.config, *merged) ? RecordOutcome::Written : RecordOutcome::Stopped;
+}
+
+// One box for all of them, each record's label on a line of its own above the text.
+void CDepMachine::TellRelaid(const NameList& records) {
+    std::wstring labels;
+    for (const std::string& record : records) {
+        if (const auto label = host_.GetVariableLabel(record, LabelForm::Plain)) labels += Ui().Widen(*label) + L'\n';
+    }
+    host_.ShowMachineMessage(labels + Ui().LoadResString(LayoutChangedMessage()));
 }
 
 void CDepMachine::RestorePilotMaps() {

@@ -39,8 +39,16 @@ private:
     void ApplyScaleInputs(const Channel& channel, ScaleInputs inputs);
     bool PrepareSettingEdit();
     void OpenSettingDialog();
+    // What OK did with a channel's record.
+    enum class RecordOutcome {
+        Kept,     // the host holds what the user wants, without a write
+        Written,  // for the action
+        Relaid,   // under the dialog, so not written
+        Stopped,  // the action has been ended or reset, or the document closed: no record after it is looked at
+    };
     NameList WriteChangedChannels(std::span<const CChannelDraft> drafts);
-    bool WriteRecord(const CChannelDraft& draft, NameList& written);
+    RecordOutcome WriteRecord(const CChannelDraft& draft);
+    void TellRelaid(const NameList& records);
     void RequestTransmission(const NameList& variables);
 
     VariableRules rules_;

@@ -448,6 +448,60 @@ TEST_F(Dep, RepairAtTheOpeningIsWrittenWithAChangeUnderTheDialog) {
     }
 }
 
+// A record whose layout the host changed under the dialog is refused with one message, which names it. Every other
+// record is written, and transmitted to a live ECU; the action ends once, with the last report that it waits for.
+TEST_F(Dep, RecordReLaidUnderTheDialogLeavesTheOthersToBeWritten) {
+    constexpr const char* kUnknown = "Command table format unknown";
+    const std::vector<int> relaidSets[] = {{1}, {2}, {1, 2}};
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        for (const std::vector<int>& relaid : relaidSets) {
+            const bool live = index == kLiveMachine;
+            SCOPED_TRACE(testing::PrintToString(relaid) + (live ? " live" : " document"));
+            CEcu& ecu = Open(index);
+            ecu.endsTransmissions = false;
+            std::map<std::string, Words> expected;
+            for (const std::string& record : {record1, record2}) {
+                expected[record] = With(ecu[record].Table(), kAlarmSettings, {700});
+            }
+            Set(ecu, [&](CForm& dialog) {
+                for (const int tab : {0, 1}) {
+                    dialog.SelectTab(kTabs, tab);
+                    dialog.Type(kImmediateTime, "700");
+                }
+                // On a document its count of ids, with a notice; on a live machine one of its positions, without one.
+                for (const int channel : relaid) {
+                    const std::string record = RecordName(channel);
+                    expected[record] = With(ecu[record].Table(), live ? 2 : 1, {live ? uint16_t{9} : uint16_t{3}});
+                    if (live) {
+                        ecu[record].value = expected[record];
+                    } else {
+                        ecu.Set(record, expected[record]);
+                    }
+                }
+                dialog.Ok();
+            });
+
+            testing::Matcher<std::string> message = HasSubstr(kUnknown);
+            for (const int channel : relaid) {
+                message = testing::AllOf(message, HasSubstr("\nOvershoot " + std::to_string(channel) + "\n"));
+            }
+            EXPECT_THAT(user.TakeMessages(), ElementsAre(message));
+            NameList outcome;
+            const NameList kept = relaid.size() == 2 ? NameList() : NameList{RecordName(3 - relaid[0])};
+            for (const std::string& record : kept) outcome.push_back(LoggedWrite(record, expected[record]));
+            if (live) {
+                for (const std::string& record : kept) outcome.push_back(LoggedSend(record));
+            }
+            if (!live || kept.empty()) outcome.push_back(LoggedEnd(kSetting));
+            EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAreArray(outcome));
+            for (const std::string& record : kept) ecu.Send("FEMSETDEP", record);
+            const NameList lastEnd = live && !kept.empty() ? NameList{LoggedEnd(kSetting)} : NameList();
+            EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAreArray(lastEnd));
+            for (const std::string& record : {record1, record2}) EXPECT_EQ(ecu[record].Table(), expected[record]);
+        }
+    }
+}
+
 TEST_F(Dep, DialogOffersOnlyTheAlarmsThatTheChannelHas) {
     const std::pair<Control, uint16_t> boxes[] = {{kImmediate, 1}, {kCumulative, 2}};
     for (const uint16_t allowed : {0, 1, 2, 3}) {
