@@ -221,13 +221,8 @@ TEST_F(Mds, LimitsFittedAtTheOpeningStaySoWhenTheHostChangesAnotherGroup) {
         SCOPED_TRACE(notified ? "notified" : "not notified");
         CEcu& ecu = Prepare();
         const Words hostsChange = GroupWords({rotary, 0, 20}, {}, {water, 100, 300});
-        const Words written = Edited(ecu, GroupWords({rotary, 0, 20}, {}, {water, 100, 200}), [&](CForm&) {
-            if (notified) {
-                ecu.Set(kGroups, hostsChange);
-            } else {
-                ecu[kGroups].value = hostsChange;
-            }
-        });
+        const Words written = Edited(ecu, GroupWords({rotary, 0, 20}, {}, {water, 100, 200}),
+                                     [&](CForm&) { ChangeTable(ecu, kGroups, hostsChange, notified); });
         EXPECT_EQ(written, GroupWords({rotary, 1, 12}, {}, {water, 100, 300}));
         EXPECT_TRUE(saved);
     }

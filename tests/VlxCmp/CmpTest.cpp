@@ -236,11 +236,7 @@ TEST_F(Cmp, ARepairedHeaderIsWrittenWithAChangeUnderTheDialog) {
         const Words changed = withHeader(CommandTable(kNoVariable, ecu.Id(kOilPressure)), 6);
         user.InDialog([&](CForm& dialog) {
             dialog.Choose(kVertical, "Boost target");
-            if (notified) {
-                ecu.Set(kSlip.table, changed);
-            } else {
-                ecu[kSlip.table].value = changed;
-            }
+            ChangeTable(ecu, kSlip.table, changed, notified);
             dialog.Ok();
         });
 

@@ -325,11 +325,7 @@ TEST_F(Gea, ARefusedConversionIsWrittenWithAChangeOfTheOlderTableUnderTheDialog)
             const Words changed = With(older, {{13, 400}});  // the upshift's least throttle
 
             Act(ecu, kSetting, [&](CForm& dialog) {
-                if (notified) {
-                    ecu.Set(kGears, changed);
-                } else {
-                    ecu[kGears].value = changed;
-                }
+                ChangeTable(ecu, kGears, changed, notified);
                 dialog.Ok();
             });
 

@@ -408,11 +408,7 @@ TEST_F(Gea, ARepairAtTheDialogsOpeningIsWrittenWithAChangeUnderIt) {
             const Words changed = With(ecu[kGears].Table(), {{kBlanking, 260}});
 
             Act(ecu, kSetting, [&](CForm& dialog) {
-                if (notified) {
-                    ecu.Set(kGears, changed);
-                } else {
-                    ecu[kGears].value = changed;
-                }
+                ChangeTable(ecu, kGears, changed, notified);
                 dialog.Ok();
             });
 

@@ -431,11 +431,7 @@ TEST_F(Dep, RepairAtTheOpeningIsWrittenWithAChangeUnderTheDialog) {
             ecu.Set(record2, With(sound, word, {stored}));
             const Words changed = With(ecu[record2].Table(), kExtreme, {1234});
             Set(ecu, [&](CForm& dialog) {
-                if (notified) {
-                    ecu.Set(record2, changed);
-                } else {
-                    ecu[record2].value = changed;
-                }
+                ChangeTable(ecu, record2, changed, notified);
                 dialog.SelectTab(kTabs, 1);
                 dialog.Type(kImmediateTime, "700");
                 dialog.Ok();

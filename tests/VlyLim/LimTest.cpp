@@ -251,11 +251,7 @@ TEST_F(Lim, BothDialogsOpenOnARefusedConversionAndOkWritesIt) {
     const auto underTheDialog = [&](bool notified) {
         return [=](CEcu& ecu, CForm& dialog) {
             dialog.Type(kLaunchLimit, "4100");
-            if (notified) {
-                ecu.Set(kTable, hostsChange);
-            } else {
-                ecu[kTable].value = hostsChange;
-            }
+            ChangeTable(ecu, kTable, hostsChange, notified);
             dialog.Ok();
         };
     };
@@ -323,11 +319,7 @@ TEST_F(Lim, ARepairAtTheDialogsOpeningIsWrittenWithAChangeUnderIt) {
         const Words changed = With(ecu[kTable].Table(), kHysteresisWord, {350});
         user.InDialog([&](CForm& dialog) {
             dialog.Type(kRaceLimit, "9500");
-            if (notified) {
-                ecu.Set(kTable, changed);
-            } else {
-                ecu[kTable].value = changed;
-            }
+            ChangeTable(ecu, kTable, changed, notified);
             dialog.Ok();
         });
 

@@ -231,11 +231,7 @@ TEST_F(Pmf, AnInputMendedAtTheDialogsOpeningIsWrittenWithAChangeUnderIt) {
         const Words speed = IdWords(ecu.Id(kEngineSpeed));
         std::ranges::copy(speed, changed.begin() + kIntegralInput);
         user.InDialog([&](CForm& dialog) {
-            if (notified) {
-                ecu.Set(kTable, changed);
-            } else {
-                ecu[kTable].value = changed;
-            }
+            ChangeTable(ecu, kTable, changed, notified);
             dialog.Ok();
         });
 

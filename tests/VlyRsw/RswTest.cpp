@@ -155,11 +155,7 @@ TEST_F(Rsw, ALevelClampedAtTheOpeningStaysSoWhenTheHostChangesTheOther) {
         ecu[kLevels].value = Sized({65000, 500});
         ecu.Open();
         user.InDialog([&](CForm& dialog) {
-            if (notified) {
-                ecu.Set(kLevels, Sized({65000, 700}));
-            } else {
-                ecu[kLevels].value = Sized({65000, 700});
-            }
+            ChangeTable(ecu, kLevels, Sized({65000, 700}), notified);
             dialog.Ok();
         });
 

@@ -51,6 +51,12 @@ inline void LeaveAsItIs(CForm& dialog, ControlId id) {
     }
 }
 
+// The host changes a table, and tells the plug-in at once or not yet.
+inline void ChangeTable(CEcu& ecu, const std::string& name, Words words, bool notified) {
+    ecu[name].value = std::move(words);
+    if (notified) ecu.Notify(name);
+}
+
 // A message about the sample machine: its name, a line break and the text.
 inline std::string AboutMachine(const std::string& text) { return "Bench ECU\n" + text; }
 
