@@ -75,15 +75,15 @@ bool SameDimensions(const Table& found, const Table& now);
 // ranges, a completion. Nothing when it cannot be done to that table.
 using TableRepair = std::function<std::optional<Table>(const Table&)>;
 
+// A dialog's repair that puts the table's header right, from word 1 on.
+TableRepair HeaderRepair(std::span<const uint16_t> header);
+
 // What a confirmed dialog writes. It `found` the table as the host held it, and `opened` on that table or on its
 // `repair`. When the host still holds the table that it found, its whole result. Else the repair is done again to the
 // table as it is `now`, and the words in which the result differs from what the dialog opened on are put into that:
 // the host's change, the repair and the user's change are all kept. So a dialog confirmed after another writes what
 // its own user changed, and puts back nothing that the other confirmed. Nothing when the layouts no longer agree, or
 // the repair cannot be done: a word of one would then land in another place of the other.
-// A dialog's repair that puts the table's header right, from word 1 on.
-TableRepair HeaderRepair(std::span<const uint16_t> header);
-
 struct DialogOrigin {
     Table found;
     Table opened;
