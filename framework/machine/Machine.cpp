@@ -153,26 +153,36 @@ bool CMachine::WriteValueForAction(const std::string& name, int32_t value, OwnWr
 
 std::optional<Table> CMachine::Merge(HostTable& table, const DialogOrigin& origin, const Table& edited,
                                      const std::optional<Subject>& subject) {
-    if (!ReadForMerge(table, origin, subject)) return std::nullopt;
-    const Table now = table.words;
-    auto merged = Rebase(origin, edited, now);
-    // A repair may ask the host for ranges and names, which may have reset the action.
-    if (!CanWrite()) return std::nullopt;
+    auto [stopped, merged] = ReadAndRebase(table, origin, edited);
+    if (stopped) return std::nullopt;
     if (!merged) Refuse(LayoutChangedMessage(), subject);
     return merged;
 }
 
 bool CMachine::ReadForMerge(HostTable& table, const DialogOrigin& origin, const std::optional<Subject>& subject) {
+    if (!ReadAgain(table)) return false;
+    if (origin.sameLayout(origin.found, table.words)) return true;
+    Refuse(LayoutChangedMessage(), subject);
+    return false;
+}
+
+CMachine::Rebased CMachine::ReadAndRebase(HostTable& table, const DialogOrigin& origin, const Table& edited) {
+    if (!ReadAgain(table)) return {.stopped = true};
+    const Table now = table.words;
+    auto rebased = Rebase(origin, edited, now);
+    // A repair may ask the host for ranges and names, which may have reset the action.
+    if (!CanWrite()) return {.stopped = true};
+    return {.table = std::move(rebased)};
+}
+
+bool CMachine::ReadAgain(HostTable& table) {
     if (!CanWrite()) return false;
     // The host may have changed the table without a notice yet, or from inside a call that the dialog made.
     if (!table.Reload(host_)) {
         EndAction();
         return false;
     }
-    if (!CanWrite()) return false;
-    if (origin.sameLayout(origin.found, table.words)) return true;
-    Refuse(LayoutChangedMessage(), subject);
-    return false;
+    return CanWrite();
 }
 
 std::optional<bool> CMachine::WriteEdit(HostTable& table, const DialogOrigin& origin, const Table& edited,

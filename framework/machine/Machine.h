@@ -120,6 +120,13 @@ protected:
     // Merge's first step: reads the table as the host holds it now, which must still have the layout of the one that
     // the dialog found. False when the action has been ended.
     bool ReadForMerge(HostTable& table, const DialogOrigin& origin, const std::optional<Subject>& subject = {});
+    // Merge without its refusal, for a dialog that writes several tables, where one re-laid under it must not stop
+    // the others: the caller tells the user, and the action goes on.
+    struct Rebased {
+        bool stopped = false;        // the read failed, which has ended the action, or the action can no longer write
+        std::optional<Table> table;  // nothing when the table was re-laid under the dialog
+    };
+    Rebased ReadAndRebase(HostTable& table, const DialogOrigin& origin, const Table& edited);
     // Merge, then WriteForAction if the result differs from what the host holds, or even if not. True when written,
     // false when there was nothing to write; nothing when the action has been ended.
     std::optional<bool> WriteEdit(HostTable& table, const DialogOrigin& origin, const Table& edited,
@@ -162,6 +169,8 @@ protected:
 
 private:
     std::wstring LabelLine(const std::optional<Subject>& subject);
+    // Reads a confirmed dialog's table again. False when the action has been ended, or can no longer write.
+    bool ReadAgain(HostTable& table);
 
     MachineIndex index_;
     CAction action_{host_};

@@ -147,22 +147,15 @@ NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts
     return records;
 }
 
-// Only what the user changed goes into a record that has changed under the dialog. Merge would end the action for a
-// record re-laid meanwhile, and with it the writes and transmissions of the others.
+// Only what the user changed goes into a record that has changed under the dialog. A record re-laid meanwhile ends
+// nothing, so that the others are still written and transmitted.
 CDepMachine::RecordOutcome CDepMachine::WriteRecord(const CChannelDraft& draft) {
     Channel& channel = draft.Target();
     if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
     const auto changed = draft.ChangedRecord();
     if (!changed) return RecordOutcome::Kept;
-    // The host may have changed the record without a notice yet, or from inside a call that the dialog made.
-    if (!channel.config.Reload(host_)) {
-        EndAction();
-        return RecordOutcome::Stopped;
-    }
-    if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
-    const auto merged = Rebase(draft.Origin(), *changed, channel.config.words);
-    // The repair asks the host for names, which may have reset the action or closed the document.
-    if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
+    const auto [stopped, merged] = ReadAndRebase(channel.config, draft.Origin(), *changed);
+    if (stopped || !IsListed(channel)) return RecordOutcome::Stopped;
     if (!merged) return RecordOutcome::Relaid;
     if (*merged == channel.config.words) return RecordOutcome::Kept;
     return WriteForAction(channel.config, *merged) ? RecordOutcome::Written : RecordOutcome::Stopped;
