@@ -116,11 +116,10 @@ void CMdsMachine::BeginSetting(const std::string& action) {
 
 void CMdsMachine::OpenSettingDialog() {
     const std::wstring title = Title(IDS_SETTING_TITLE);
-    TableRepair repair = [this, state = state_](const Table& table) {
-        return std::optional(EditableGroups(host_, table, state).AsTable());
-    };
-    const auto groups = ModificationGroupsTable::From(*repair(config_.held));
-    Edit(COrnCalMdsDialog(host_, title, rules_, *groups), std::move(repair));
+    // The limits are fitted again at OK, should the host change the table meanwhile.
+    const auto editable = [this, state = state_](const Table& table) { return EditableGroups(host_, table, state); };
+    Edit(COrnCalMdsDialog(host_, title, rules_, editable(config_.held)),
+         [editable](const Table& table) { return std::optional(editable(table).AsTable()); });
 }
 
 StringId CMdsMachine::LayoutChangedMessage() const { return IDS_UNKNOWN_CONFIGURATION; }
