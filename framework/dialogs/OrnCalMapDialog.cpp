@@ -1,13 +1,34 @@
 #include "dialogs/OrnCalMapDialog.h"
 
 namespace tarvic {
+namespace {
+
+VariableId NamedInput(CHost& host, const Table& table, size_t word) {
+    const VariableId stored = table.StoredId(word);
+    return host.GetVariableName(stored) ? stored : kNoVariable;
+}
+
+}  // namespace
+
+TableRepair InputRepair(CHost& host, std::vector<ScaleInput> inputs) {
+    std::erase_if(inputs, [](const ScaleInput& input) { return input.kind != ScaleInput::Kind::Stored; });
+    if (inputs.empty()) return {};
+    return [&host, inputs = std::move(inputs)](const Table& table) -> std::optional<Table> {
+        Table repaired = table;
+        for (const ScaleInput& input : inputs) {
+            if (repaired.size() < input.word + 2) return std::nullopt;
+            repaired.SetId(input.word, NamedInput(host, repaired, input.word));
+        }
+        return repaired;
+    };
+}
 
 CScaleInputField::CScaleInputField(CDialog& dialog, ControlId id, CHost& host, const VariableRules& rules,
                                    ScaleInput input, const Table& table)
     : input_(std::move(input)),
       list_(dialog, id, host, rules, [this](VariableId picked, const std::string&) { id_ = picked; }) {
     if (input_.kind == ScaleInput::Kind::Stored) {
-        if (const VariableId stored = table.StoredId(input_.word); host.GetVariableName(stored)) id_ = stored;
+        id_ = NamedInput(host, table, input_.word);
     } else if (input_.kind == ScaleInput::Kind::Imposed) {
         id_ = host.GetVariableId(input_.name).value_or(kNoVariable);
     }

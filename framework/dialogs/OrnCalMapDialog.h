@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogs/VariableCombo.h"
 #include "tables/Table.h"
@@ -33,6 +34,10 @@ struct ScaleInput {
     std::string name;
 };
 
+// What a dialog's opening does to the stored inputs among these: an id that the host cannot name is stored as none.
+// Its OK does it again to the table as the host holds it then, whatever the opening found in those words.
+TableRepair InputRepair(CHost& host, std::vector<ScaleInput> inputs);
+
 // One scale's input in a dialog: its list, and the id that the user has settled on.
 class CScaleInputField {
 public:
@@ -42,6 +47,7 @@ public:
 
     void Fill(const NameList& candidates);
     void Store(Table& table) const;
+    const ScaleInput& Input() const { return input_; }
 
 private:
     ScaleInput input_;
@@ -57,6 +63,7 @@ public:
                      Table table, ScaleInput vertical, ScaleInput horizontal);
 
     Table Edited() const;
+    TableRepair OpeningRepair() const { return InputRepair(host_, {vertical_.Input(), horizontal_.Input()}); }
 
 private:
     void OnInitDialog() override;

@@ -121,7 +121,8 @@ protected:
     // to the table as the host holds it then.
     template <class Dialog>
     void Edit(const ItemPtr& item, Dialog&& dialog, TableRepair repair = {}) {
-        const DialogOrigin origin{item->config.held, dialog.Edited(), SameSignature, std::move(repair)};
+        const DialogOrigin origin{item->config.held, dialog.Edited(), SameSignature,
+                                  WithOpeningRepair(dialog, std::move(repair))};
         if (!RunDialog(dialog)) return;
         const bool written = IsListed(*item) && WriteConfigTable(*item, origin, dialog.Edited());
         if (IsRunning()) FinishEdit(item->config.name, written);

@@ -188,8 +188,8 @@ bool CMachine::ReadAgain(HostTable& table) {
 std::optional<bool> CMachine::WriteEdit(HostTable& table, const DialogOrigin& origin, const Table& edited,
                                         bool evenIfUnchanged, const std::optional<Subject>& subject) {
     if (!CanWrite()) return std::nullopt;
-    // A dialog that changed nothing, on a table that it did not repair, has nothing to write whatever the host holds.
-    if (!evenIfUnchanged && edited == origin.opened && edited == origin.found) return false;
+    // A dialog that changed nothing, and has no repair to do again to what the host holds now, has nothing to write.
+    if (!evenIfUnchanged && !origin.repair && edited == origin.opened && edited == origin.found) return false;
     const auto merged = Merge(table, origin, edited, subject);
     if (!merged) return std::nullopt;
     if (!evenIfUnchanged && *merged == table.words) return false;

@@ -26,6 +26,17 @@ struct Subject {
     LabelForm form = LabelForm::Plain;
 };
 
+// A dialog that maps, drops, fits or completes words of its table at its opening offers that as OpeningRepair(). Its
+// OK does it again to the table as the host holds it then, after the repair that its context made its copy with.
+template <class Dialog>
+TableRepair WithOpeningRepair(const Dialog& dialog, TableRepair repair) {
+    if constexpr (requires { dialog.OpeningRepair(); }) {
+        return Chain(std::move(repair), dialog.OpeningRepair());
+    } else {
+        return repair;
+    }
+}
+
 // A plug-in's context for one machine index, with the protocol of its actions: one runs at a time, from its start until
 // the host resets it; in between it has its dialog, may write a table and have it transmitted, and is ended.
 //

@@ -56,7 +56,8 @@ protected:
     // host holds it, or on what `repair` made of that, which OK does again to the table as the host holds it then.
     template <class Dialog>
     void Edit(Dialog&& dialog, TableRepair repair = {}) {
-        const DialogOrigin origin{config_.held, dialog.Edited(), ConfigLayout(), std::move(repair)};
+        const DialogOrigin origin{config_.held, dialog.Edited(), ConfigLayout(),
+                                  WithOpeningRepair(dialog, std::move(repair))};
         if (RunDialog(dialog)) Commit(origin, dialog.Edited());
     }
 

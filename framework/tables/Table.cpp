@@ -75,6 +75,14 @@ TableRepair HeaderRepair(std::span<const uint16_t> header) {
     };
 }
 
+TableRepair Chain(TableRepair first, TableRepair then) {
+    if (!first || !then) return first ? first : then;
+    return [first = std::move(first), then = std::move(then)](const Table& table) -> std::optional<Table> {
+        const auto repaired = first(table);
+        return repaired ? then(*repaired) : std::nullopt;
+    };
+}
+
 std::optional<Table> Rebase(const DialogOrigin& origin, const Table& edited, const Table& now) {
     const auto& [found, opened, sameLayout, repair] = origin;
     if (now == found) return edited;

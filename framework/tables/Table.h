@@ -78,6 +78,9 @@ using TableRepair = std::function<std::optional<Table>(const Table&)>;
 // A dialog's repair that puts the table's header right, from word 1 on.
 TableRepair HeaderRepair(std::span<const uint16_t> header);
 
+// One repair, then the other, on what the first made. Either may be none.
+TableRepair Chain(TableRepair first, TableRepair then);
+
 // What a confirmed dialog writes. It `found` the table as the host held it, and `opened` on that table or on its
 // `repair`. When the host still holds the table that it found, its whole result. Else the repair is done again to the
 // table as it is `now`, and the words in which the result differs from what the dialog opened on are put into that:

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "base/Bits.h"
 #include "tests/support/PluginTest.h"
 #include "tests/validator/Trial.h"
 
@@ -179,8 +181,26 @@ protected:
         Values atOk;
         Values end;
         NameList messages;
-        NameList written;  // the tables that the dialog's OK wrote
+        NameList written;                                 // the tables that the dialog's OK wrote
+        std::map<std::string, std::set<size_t>> idWords;  // the halves of variable ids in each table at OK
     };
+
+    // The words of each table that hold a half of a variable id, or of "no variable". An id that the host cannot name
+    // is stored as no input, at OK as at the dialog's opening: a change there is not the host's to keep.
+    static std::map<std::string, std::set<size_t>> IdWords(CEcu& ecu, const Values& values) {
+        std::map<std::string, std::set<size_t>> found;
+        for (const auto& [name, value] : values) {
+            const auto* const words = std::get_if<Words>(&value);
+            for (size_t low = 1; words && low + 1 < words->size(); ++low) {
+                const uint16_t half = (*words)[low];
+                const uint16_t high = (*words)[low + 1];
+                if (half == 0 ? high == 0xFFFF : ecu.Find(static_cast<VariableId>(JoinHalves(half, high))) != nullptr) {
+                    found[name].insert({low, low + 1});
+                }
+            }
+        }
+        return found;
+    }
 
     // Starts the action and works its dialog with the seed's gestures; `change` runs just before OK.
     Outcome Run(const Wiring::Action& action, uint32_t seed, const std::function<void(CEcu&)>& change) {
@@ -198,6 +218,7 @@ protected:
                 trial.Fiddle(dialog, 6);
                 if (dialog.IsOpen() && change) change(ecu);
                 outcome.atOk = ValuesOf(ecu);
+                outcome.idWords = IdWords(ecu, outcome.atOk);
                 firstAtOk = host.log.size();
             }
             trial.Leave(dialog, depth == 1);
@@ -216,7 +237,8 @@ protected:
     }
 
     // A table that the OK wrote, and a word of it that the OK did not change. Not one of those that lay the table out,
-    // should it lead with a count of positions (or a map with its dimensions): a change there is refused.
+    // should it lead with a count of positions (or a map with its dimensions): a change there is refused. Nor a half of
+    // a variable id.
     static std::optional<Written> Find(const Outcome& reference, uint32_t seed) {
         std::vector<Written> found;
         for (const std::string& table : reference.written) {
@@ -226,7 +248,9 @@ protected:
             if (!before || !after || before->size() != after->size() || after->size() < 2) continue;
             const size_t signature = size_t{(*after)[1]} + 2;
             for (size_t word = signature <= after->size() ? signature : 1; word < after->size(); ++word) {
-                if ((*before)[word] == (*after)[word]) found.push_back({table, word});
+                const auto ids = reference.idWords.find(table);
+                const bool holdsId = ids != reference.idWords.end() && ids->second.contains(word);
+                if ((*before)[word] == (*after)[word] && !holdsId) found.push_back({table, word});
             }
         }
         if (found.empty()) return std::nullopt;

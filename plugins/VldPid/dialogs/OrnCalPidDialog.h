@@ -13,6 +13,7 @@ public:
     COrnCalPidDialog(CHost& host, std::wstring title, const VariableRules& rules, Table record);
 
     Table Edited() const;
+    TableRepair OpeningRepair() const { return InputRepair(host_, {target_.Input()}); }
 
 private:
     void OnInitDialog() override;
