@@ -27,6 +27,9 @@ class Findings {
 public:
     void AddError(StringId line) { Add(line, ConfigState::HasErrors); }
     void AddUnknownFormat(StringId line) { Add(line, ConfigState::FormatUnknown); }
+    // About the table that the host kept when it refused to take the conversion or repair that the check went by: the
+    // user is told, and the state stays that of the check. The save is refused all the same.
+    void AddNotice(StringId line) { Add(line, ConfigState::Usable); }
 
     ConfigState State() const { return state_; }
     bool IsClean() const { return lines_.empty(); }

@@ -79,9 +79,10 @@ void CXcanMachine::VerifyAndApply() {
     // A table that has arrived meanwhile gets a check of its own, and must not be overwritten by this one's repair.
     if (ecu != ecu_ || table != config_.words) return;
 
-    if (verdict.replacement && !ReplaceConfigTable(*verdict.replacement) && verdict.general.IsClean()) {
-        // The document still holds the table of another ECU.
-        verdict.general.AddError(IDS_FOREIGN_MASK_TYPE);
+    // The context keeps a conversion that the host refuses, and its state is the conversion's. The document still
+    // holds the table of another ECU, and is not saved so.
+    if (verdict.replacement && !ReplaceConfigTable(*verdict.replacement) && IsReadable(verdict.State())) {
+        verdict.general.AddNotice(IDS_FOREIGN_MASK_TYPE);
     }
     if (ecu != ecu_) return;
     Report(verdict);

@@ -508,19 +508,68 @@ TEST_F(XcanDialog, OkRepairsAgainATableThatTheHostChangedUnderTheDialog) {
                     if (notified) ecu.Notify(kTableA);
                     dialog.Ok();
                 });
-                // A table that the host has refused to take leaves a fault, and a restricted user cannot take over a
-                // faulty configuration.
-                const bool cancels = level == kRestrictedLevel && refused;
+                // A conversion that the host has refused is the configuration all the same, for a restricted user
+                // too.
                 const NameList messages = user.TakeMessages();
-                if (warning || cancels) {
-                    const std::string start = kTitle + ('\n' + std::string(cancels ? kCancelled : warning));
-                    EXPECT_THAT(messages, ElementsAre(StartsWith(start)));
+                if (warning) {
+                    EXPECT_THAT(messages, ElementsAre(StartsWith(kTitle + ('\n' + std::string(warning)))));
                 } else {
                     EXPECT_THAT(messages, IsEmpty());
                 }
-                EXPECT_EQ(ecu[kTableA].Table(), cancels ? ConfigWords(maskType, kVentel, {}) : written(80));
+                EXPECT_EQ(ecu[kTableA].Table(), written(80));
             }
         }
+    }
+}
+
+// The check converts a document's table made for another mask type, and the host refuses the write: the conversion is
+// the configuration all the same, for either dialog. OK writes it with the user's change or as it is, and the document
+// is not saved while the host holds a table that does not suit its ECU.
+TEST_F(XcanDialog, ARefusedConversionIsTheConfigurationOfEveryDialog) {
+    enum class Gesture { Change, Nothing, Cancel };
+    const Words masks{0, 0x123, 0, 0};
+    const std::vector<Frame> none;
+    const struct {
+        const char* what;
+        int32_t level;
+        const std::vector<Frame>& frames;
+        Gesture gesture;
+    } cases[] = {
+        {"a period typed", 4, Frames(20, 50), Gesture::Change},
+        {"full rights, nothing changed", 4, Frames(20, 50), Gesture::Nothing},
+        {"full rights, cancelled", 4, Frames(20, 50), Gesture::Cancel},
+        {"a bus type chosen", kRestrictedLevel, none, Gesture::Change},
+        {"restricted, locked by its frames", kRestrictedLevel, Frames(20, 50), Gesture::Nothing},
+        {"restricted, cancelled", kRestrictedLevel, Frames(20, 50), Gesture::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEcu& ecu = OpenWith(kShortMasks);
+        ecu.accessLevel = c.level;
+        const Words imported = ConfigWords(kLongMasks, kOrdane, c.frames, masks);
+        const Words converted = ConfigWords(kShortMasks, kOrdane, c.frames, masks);
+        host.Fail(0x40032);
+        ecu.Set(kTableA, imported);
+        host.ClearInterceptors();
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(AboutMachine(kDataError)));
+        EXPECT_THAT(user.ReportLines(), Contains("The type of CAN reception masks does not fit with the ECU"));
+        EXPECT_FALSE(ecu.Save());
+
+        Edit(ecu, [&](CForm& dialog) {
+            if (c.gesture == Gesture::Change) {
+                c.level == kRestrictedLevel ? dialog.Choose(kRestrictedBus, "Ventel type") : dialog.Type(kPeriod, "30");
+            }
+            c.gesture == Gesture::Cancel ? dialog.Cancel() : dialog.Ok();
+        });
+
+        EXPECT_THAT(user.TakeMessages(), IsEmpty());
+        Words written = converted;
+        if (c.gesture == Gesture::Change) {
+            written = c.level == kRestrictedLevel ? ConfigWords(kShortMasks, kVentel, none, masks)
+                                                  : ConfigWords(kShortMasks, kOrdane, Frames(30, 50), masks);
+        }
+        EXPECT_EQ(ecu[kTableA].Table(), c.gesture == Gesture::Cancel ? imported : written);
+        EXPECT_EQ(ecu.Save(), c.gesture != Gesture::Cancel);
     }
 }
 
