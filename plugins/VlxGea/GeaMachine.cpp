@@ -34,6 +34,15 @@ constexpr std::initializer_list<uint16_t> kThrottleMotorCommands{10248, 10249};
 constexpr ReportForm kReport{.layout = IDD_REPORT, .list = IDC_REPORT_LIST, .title = IDS_REPORT_TITLE};
 constexpr MapDialogForm kMapDialog{.layout = IDD_MAP, .vertical = IDC_MAP_VERTICAL, .horizontal = IDC_MAP_HORIZONTAL};
 
+// What the check makes of a document's table before it checks it: an older table is converted, and the switch type
+// that a calculated switch input needs is completed.
+std::optional<GearTable> UpdatedGearTable(const Table& table, bool calculatedSwitch) {
+    auto gears = GearTable::From(table);
+    if (!gears) gears = GearTable::FromOlderFormat(table);
+    if (gears && calculatedSwitch && !gears->HasAny(kSwitchTypes)) gears->Set(kAnalogSwitch, true);
+    return gears;
+}
+
 }  // namespace
 
 CGeaMachine::CGeaMachine(const MachineSite& site) : CTableMachine(site, kReport) {}
@@ -163,17 +172,20 @@ std::optional<GearTable> CGeaMachine::CheckTable(Findings& findings) {
     const auto gears = CurrentTable();
     if (gears) {
         findings = CheckGearTable(host_, Gearbox(gearbox_), *gears);
-    } else if (!IsLive() && GearTable::FromOlderFormat(config_.words)) {
-        // The host has refused the conversion. The setting can still start from the gears that this table holds.
-        findings.AddError(IDS_UNKNOWN_CONFIGURATION);
     } else {
         findings.AddUnknownFormat(IDS_UNKNOWN_CONFIGURATION);
     }
     state_ = findings.State();
-    return findings.IsClean() ? gears : std::nullopt;
+    const bool clean = findings.IsClean();
+    if (gears && config_.words != config_.held) {
+        // The host has refused the conversion or the completion, which the check went by all the same.
+        findings.AddNotice(GearTable::From(config_.held) ? IDS_NO_SWITCH_TYPE : IDS_UNKNOWN_CONFIGURATION);
+    }
+    return clean ? gears : std::nullopt;
 }
 
-// A document's table is brought up to date first, as far as the host accepts; an ECU's is taken as it is.
+// A document's table is brought up to date first, and written; an ECU's is taken as it is. The check goes by the
+// table brought up to date, even if the host refuses to take it.
 std::optional<GearTable> CGeaMachine::CurrentTable() {
     auto gears = GearTable::From(config_.words);
     if (IsLive()) return gears;
@@ -182,21 +194,26 @@ std::optional<GearTable> CGeaMachine::CurrentTable() {
         if (!gears || !WriteOwnTable(*gears)) return std::nullopt;
     }
     if (gearbox_.shiftSwitch.IsCalculated() && !gears->HasAny(kSwitchTypes)) {
-        GearTable repaired = *gears;
-        repaired.Set(kAnalogSwitch, true);
-        if (WriteOwnTable(repaired)) return repaired;
+        gears->Set(kAnalogSwitch, true);
+        if (!WriteOwnTable(*gears)) return std::nullopt;
     }
     return gears;
 }
 
+// Whether the copy is the table now, written or refused: under the error box it may have been read again, or dropped.
 bool CGeaMachine::WriteOwnTable(const GearTable& gears) {
-    const Table stored = config_.words;
-    const bool written = ReplaceConfigTable(gears.AsTable());
+    ReplaceConfigTable(gears.AsTable());
     // Only a notice from inside the write is known to be its echo. A later one is checked like any other.
     ownWrite_.TakeEcho();
-    // The copy may have been read again, or dropped, under the error box.
-    if (!written && config_.words == gears.AsTable()) config_.words = stored;
-    return written;
+    return config_.words == gears.AsTable();
+}
+
+TableRepair CGeaMachine::AsChecked() const {
+    if (config_.words == config_.held) return {};
+    return [calculated = gearbox_.shiftSwitch.IsCalculated()](const Table& table) -> std::optional<Table> {
+        const auto gears = UpdatedGearTable(table, calculated);
+        return gears ? std::optional(gears->AsTable()) : std::nullopt;
+    };
 }
 
 void CGeaMachine::SetMapInputs(const GearTable& gears, Findings& findings) {
@@ -240,9 +257,11 @@ void CGeaMachine::SwitchDefinitionItems() {
 template <class Dialog>
 void CGeaMachine::OpenSettingDialog() {
     std::wstring title = Title(IDS_SETTING_TITLE);
-    // The conversion of an older table, and the repair of one that is not usable, are done again at OK.
-    const auto normalise = [this, gearbox = gearbox_, state = state_](const Table& table) {
-        return NormaliseGearTable(host_, gearbox, table, state);
+    // The conversion or completion that the host refused, and the repair of a table that is not usable, are done
+    // again at OK.
+    const auto normalise = [this, gearbox = gearbox_, state = state_, checked = AsChecked()](const Table& table) {
+        const Table updated = checked ? checked(table).value_or(table) : table;
+        return NormaliseGearTable(host_, gearbox, updated, state);
     };
     Dialog dialog(*this, std::move(title), normalise(config_.held));
     const auto tracking = ScopedValue(settingDialog_, &dialog);
@@ -308,7 +327,8 @@ void CGeaMachine::OpenScaleDialog(size_t map, const GearTable& gears) {
     const std::wstring title = Title(Ui().Widen(host_.GetVariableLabel(name).value_or("")));
     const auto horizontal = kMaps[map].horizontal;
     Edit(COrnCalMapDialog(host_, kMapDialog, title, rules_, gears.AsTable(), ScaleInput::Stored(kMaps[map].vertical),
-                          horizontal ? ScaleInput::Stored(*horizontal) : ScaleInput::Imposed(positionName_)));
+                          horizontal ? ScaleInput::Stored(*horizontal) : ScaleInput::Imposed(positionName_)),
+         AsChecked());
 }
 
 StringId CGeaMachine::LayoutChangedMessage() const { return IDS_CONFIGURE_FIRST; }

@@ -55,6 +55,9 @@ private:
     std::optional<GearTable> CheckTable(Findings& findings);
     std::optional<GearTable> CurrentTable();
     bool WriteOwnTable(const GearTable& gears);
+    // The conversion or completion that the check went by, when the host refused to take it: the dialogs open on what
+    // it makes of the table as the host holds it, and OK does it again to the table as the host holds it then.
+    TableRepair AsChecked() const;
     void SetMapInputs(const GearTable& gears, Findings& findings);
     void ResetMapInputs();
     void SwitchDefinitionItems();

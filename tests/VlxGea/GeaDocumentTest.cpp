@@ -336,6 +336,62 @@ TEST_F(Gea, ARefusedConversionIsWrittenWithAChangeOfTheOlderTableUnderTheDialog)
     }
 }
 
+// Once the host has refused the conversion and the completion, they are the configuration for every action: the
+// setting with either rights and the scales of a map open on them, OK writes them with the user's change or as they
+// are, and the document is saved only once the host holds them.
+TEST_F(Gea, EveryActionOpensOnTheConversionThatTheHostRefused) {
+    enum class Gesture { Change, Nothing, Cancel };
+    constexpr ControlId kShiftPage = 1, kSheet = 0x3020, kBlankingEdit = 1064, kMapVertical = 1068;
+    const struct {
+        const char* what;
+        int32_t accessLevel;
+        std::string action;
+        Gesture gesture;
+    } cases[] = {
+        {"a blanking time typed", 4, kSetting, Gesture::Change},
+        {"the setting, nothing changed", 4, kSetting, Gesture::Nothing},
+        {"the setting, cancelled", 4, kSetting, Gesture::Cancel},
+        {"restricted, nothing changed", 6, kSetting, Gesture::Nothing},
+        {"restricted, cancelled", 6, kSetting, Gesture::Cancel},
+        {"a scale input chosen", 4, ScalesOf(kAdvance), Gesture::Change},
+        {"the scales, nothing changed", 4, ScalesOf(kAdvance), Gesture::Nothing},
+        {"the scales, cancelled", 4, ScalesOf(kAdvance), Gesture::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEcu& ecu = Install();
+        ecu.accessLevel = c.accessLevel;
+        const Words older = OlderTable(ecu, 0x0800);
+        ecu[kGears].value = older;
+        SetSensor(ecu, kSwitch, kCalculatedSensor, kThrottle);
+        host.Fail(0x40032);
+        ecu.Open();
+        host.ClearInterceptors();
+        EXPECT_THAT(user.TakeMessages(), Not(IsEmpty()));
+        EXPECT_FALSE(ecu.Save());
+
+        Act(ecu, c.action, [&](CForm& dialog) {
+            if (c.gesture == Gesture::Change && c.action == kSetting) {
+                dialog.SelectTab(kSheet, kShiftPage);
+                dialog.Type(kBlankingEdit, "250");
+            } else if (c.gesture == Gesture::Change) {
+                EXPECT_EQ(dialog.Text(kMapVertical), "Throttle position");
+                dialog.Choose(kMapVertical, "Engine speed");
+            }
+            c.gesture == Gesture::Cancel ? dialog.Cancel() : dialog.Ok();
+        });
+
+        EXPECT_THAT(user.TakeMessages(), IsEmpty());
+        Words written = ConvertedTable(ecu, 0x0802);
+        if (c.gesture == Gesture::Change) {
+            written =
+                c.action == kSetting ? With(written, {{kBlanking, 250}}) : WithId(written, 19, ecu.Id(kEngineSpeed));
+        }
+        EXPECT_EQ(ecu[kGears].Table(), c.gesture == Gesture::Cancel ? older : written);
+        EXPECT_EQ(ecu.Save(), c.gesture != Gesture::Cancel);
+    }
+}
+
 TEST_F(Gea, ALiveTableIsNeitherConvertedNorRepaired) {
     CEcu& ecu = Open(kLiveMachine);
     Rewire(ecu, kSwitch, kCalculatedSensor, kThrottle);
