@@ -240,9 +240,11 @@ void CAprMachine::StopEcuLearning() {
     if (IsLive()) SendUnowned(commandName_);
 }
 
+bool CAprMachine::StillRuns() const { return CanWrite() && !HasEnded(); }
+
 void CAprMachine::SendLearningCommand() {
-    if (HasEnded() || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
-    if (CanWrite()) TransmitIfConnected(commandName_);
+    if (!StillRuns() || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
+    if (StillRuns()) TransmitIfConnected(commandName_);
 }
 
 void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
@@ -250,18 +252,19 @@ void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
 }
 
 void CAprMachine::WriteMap(HostMap& map, const Table& words) {
-    if (HasEnded() || !WriteForAction(map, words, &map.ownWrite) || !IsOpen()) return;
+    if (!StillRuns() || !WriteForAction(map, words, &map.ownWrite)) return;
     // A reset from inside the write has checked the map that is now gone.
     if (!IsRunning()) Validate();
-    TransmitIfConnected(map.name);
+    if (StillRuns()) TransmitIfConnected(map.name);
 }
 
 // A lost connection does not end the action: the learning goes on when the ECU is back.
 void CAprMachine::TransmitIfConnected(const std::string& variable) {
     const auto connection = host_.GetConnectionState();
+    if (!StillRuns()) return;
     if (!connection) {
         EndAction();
-    } else if (*connection != kNotConnected && IsOpen()) {
+    } else if (*connection != kNotConnected) {
         Transmit(variable, OnArrival::GoOn);
     }
 }

@@ -87,6 +87,9 @@ private:
 
     void OnActionEnded() override;
     void StopEcuLearning();
+    // Whether the learning still runs: its action has not ended or been reset, and its document is open. The host may
+    // end it from inside any call, so a step asks after each one, and stops there.
+    bool StillRuns() const;
     void WriteMap(HostMap& map, const Table& words);
     void TransmitIfConnected(const std::string& variable);
 

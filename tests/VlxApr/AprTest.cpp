@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <functional>
 
@@ -492,6 +493,99 @@ TEST_F(Apr, AnErrorOfTheDataOrOfTheTimeMapEndsTheLearningOnceItHasStarted) {
     }
 }
 
+// The host may end the learning from inside any of its calls, with the error of something that the action has asked
+// for. The step that made that call goes no further: it writes and asks for nothing more. Undisturbed, each step makes
+// its calls as ever.
+TEST_F(Apr, EachStepOfTheLearningStopsInsideTheCallInWhichItEnds) {
+    struct Error {
+        const char* onError;
+        const char* variable;
+    };
+    const Error command{"ERRSETAPR", kCommand}, data{"ERQSETAPR", kRecord}, timeMap{"ERTSETAPR", kTimeMap};
+    // The dialog has sent its command, whose end has not been reported yet.
+    const auto commandSent = [this](const Words& qualities) {
+        return [this, qualities]() -> CEcu& {
+            CEcu& ecu = Begin(qualities);
+            ecu.endsTransmissions = ecu.resetsEndedActions = false;
+            Dialog().Click(kContinue);
+            return ecu;
+        };
+    };
+    const auto learning = [this]() -> CEcu& {
+        CEcu& ecu = Learn();
+        ecu.endsTransmissions = ecu.resetsEndedActions = false;
+        return ecu;
+    };
+    const struct {
+        const char* step;
+        std::function<CEcu&()> prepare;
+        std::function<void(CEcu&)> take;
+        NameList calls;
+        std::vector<Error> errors;
+    } steps[] = {
+        {"the tuner clicks again before the ECU has had the command",
+         commandSent(SmallMap(0, 0)),
+         [this](CEcu&) { Dialog().Click(kContinue); },
+         NameList{kWriteLearn, "10020", kSendCommand},
+         {command}},
+        {"the command's end puts the qualities on the time map's loads",
+         commandSent(SmallMap(0, 0, {300, 900})),
+         [](CEcu& ecu) { ecu.Send("FEMSETAPR", kCommand); },
+         NameList{LoggedWrite(kQualityMap, SmallMap(0, 0)), "10020", LoggedSend(kQualityMap)},
+         {command}},
+        {"the RECORD state",
+         learning,
+         [](CEcu& ecu) { ecu.Set(kState, kRecording); },
+         NameList{Logged("40030", kState), Logged("40031", kState, "=0"), Logged("40050", kRecord, "=1")},
+         {data, timeMap}},
+        {"a record",
+         learning,
+         [](CEcu& ecu) { ecu.Set(kRecord, RecordAt(400)); },
+         NameList{Logged("40030", kRecord), LoggedWrite(kQualityMap, SmallMap(4999, 0)), "10020",
+                  LoggedSend(kQualityMap), LoggedWrite(kTimeMap, SmallMap(2500, 4000)), "10020", LoggedSend(kTimeMap)},
+         {data, timeMap}},
+    };
+    for (const auto& [step, prepare, take, calls, errors] : steps) {
+        SCOPED_TRACE(step);
+        CEcu& undisturbed = prepare();
+        host.log.clear();
+        take(undisturbed);
+        EXPECT_EQ(host.TakeCalls(), calls);
+        EXPECT_THAT(user.TakeMessages(), IsEmpty());
+
+        for (const auto& [onError, variable] : errors) {
+            for (size_t inside = 0; inside < calls.size(); ++inside) {
+                SCOPED_TRACE(std::string(onError) + " inside " + calls[inside]);
+                CEcu& ecu = prepare();
+                host.log.clear();
+                size_t made = 0;
+                host.Intercept([&](const Call&) -> std::optional<Answer> {
+                    if (made++ == inside) {
+                        ecu[variable].transmissionError = 7;
+                        ecu.Send(onError, variable);
+                    }
+                    return std::nullopt;
+                });
+                take(ecu);
+                host.ClearInterceptors();
+
+                const std::vector<Call> log = std::exchange(host.log, {});
+                NameList before;
+                for (size_t call = 0; call <= inside && call < log.size(); ++call) before.push_back(log[call].Text());
+                EXPECT_EQ(before, NameList(calls.begin(), calls.begin() + inside + 1));
+                EXPECT_THAT(user.TakeMessages(),
+                            ElementsAre(StartsWith(AboutMachine(ecu[variable].label + "\nFinal trans"))));
+                EXPECT_EQ(std::ranges::count(log, 0x30003u, &Call::code), 1);
+                NameList late;
+                for (auto call = std::ranges::find(log, 0x30003u, &Call::code); call != log.end(); ++call) {
+                    if (call->code == 0x40032 || call->code == 0x40050) late.push_back(call->Text());
+                }
+                EXPECT_THAT(late, IsEmpty()) << "after the end";
+            }
+        }
+    }
+}
+
 TEST_F(Apr, FailedWriteEndsTheActionAndSwallowsNoLaterNotice) {
     for (const char* map : {kTimeMap, kQualityMap}) {
         CEcu& ecu = Learn();
@@ -582,6 +676,8 @@ TEST_F(Apr, DialogSurvivesAResetOrACloseFromInsideItsOwnWork) {
         CEcu& writing = Learn();
         host.During(0x40032, kQualityMap, [&] { interrupt(writing); });
         writing.Set(kRecord, RecordAt(400));
+        EXPECT_THAT(Outcome(), ElementsAre(LoggedWrite(kQualityMap, SmallMap(4999, 0)), kWriteStop, kSendCommand))
+            << "nothing is transmitted after the interruption but the ECU's stop";
         EXPECT_EQ(writing[kTimeMap].Table(), SmallMap(2000, 4000));
         EXPECT_EQ(user.Windows().size(), 0);
     }
