@@ -240,11 +240,12 @@ void CAprMachine::StopEcuLearning() {
     if (IsLive()) SendUnowned(commandName_);
 }
 
-bool CAprMachine::StillRuns() const { return CanWrite() && !HasEnded(); }
+bool CAprMachine::StillRuns(uint32_t serial) const { return CanWrite() && !HasEnded() && ActionSerial() == serial; }
 
 void CAprMachine::SendLearningCommand() {
-    if (!StillRuns() || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
-    if (StillRuns()) TransmitIfConnected(commandName_);
+    const uint32_t serial = ActionSerial();
+    if (!StillRuns(serial) || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
+    if (StillRuns(serial)) TransmitIfConnected(commandName_, serial);
 }
 
 void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
@@ -252,16 +253,17 @@ void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
 }
 
 void CAprMachine::WriteMap(HostMap& map, const Table& words) {
-    if (!StillRuns() || !WriteForAction(map, words, &map.ownWrite)) return;
+    const uint32_t serial = ActionSerial();
+    if (!StillRuns(serial) || !WriteForAction(map, words, &map.ownWrite)) return;
     // A reset from inside the write has checked the map that is now gone.
     if (!IsRunning()) Validate();
-    if (StillRuns()) TransmitIfConnected(map.name);
+    if (StillRuns(serial)) TransmitIfConnected(map.name, serial);
 }
 
 // A lost connection does not end the action: the learning goes on when the ECU is back.
-void CAprMachine::TransmitIfConnected(const std::string& variable) {
+void CAprMachine::TransmitIfConnected(const std::string& variable, uint32_t serial) {
     const auto connection = host_.GetConnectionState();
-    if (!StillRuns()) return;
+    if (!StillRuns(serial)) return;
     if (!connection) {
         EndAction();
     } else if (*connection != kNotConnected) {

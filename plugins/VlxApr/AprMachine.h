@@ -87,11 +87,12 @@ private:
 
     void OnActionEnded() override;
     void StopEcuLearning();
-    // Whether the learning still runs: its action has not ended or been reset, and its document is open. The host may
-    // end it from inside any call, so a step asks after each one, and stops there.
-    bool StillRuns() const;
+    // Whether the learning still runs for a step that began under this action serial: the action has not ended, been
+    // reset or taken over, and its document is open. The host may end it from inside any call, so a step asks after
+    // each one, and stops there.
+    bool StillRuns(uint32_t serial) const;
     void WriteMap(HostMap& map, const Table& words);
-    void TransmitIfConnected(const std::string& variable);
+    void TransmitIfConnected(const std::string& variable, uint32_t serial);
 
     HostMap timeMap_;
     HostMap qualityMap_;

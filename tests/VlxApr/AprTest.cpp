@@ -651,17 +651,28 @@ TEST_F(Apr, EcuIsStoppedWhenTheDocumentClosesAndAgainAtTheReset) {
     }
 }
 
+// The earlier dialog's learning goes with it, also when the take-over comes from inside one of its writes: what it
+// wrote is not transmitted for the newer action.
 TEST_F(Apr, TakeOverReplacesTheDialog) {
-    CEcu& ecu = Learn();
-    const CForm earlier = Dialog();
+    for (const bool insideAWrite : {false, true}) {
+        SCOPED_TRACE(insideAWrite ? "inside a write" : "between two records");
+        CEcu& ecu = Learn();
+        const CForm earlier = Dialog();
 
-    ecu.Start(kSetting);
+        if (insideAWrite) {
+            host.During(0x40032, kQualityMap, [&] { ecu.Start(kSetting); });
+            ecu.Set(kRecord, RecordAt(400));
+            EXPECT_THAT(Outcome(), ElementsAre(LoggedWrite(kQualityMap, SmallMap(4999, 0))));
+        } else {
+            ecu.Start(kSetting);
+        }
 
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
-    EXPECT_FALSE(earlier.IsOpen());
-    Dialog().Click(kContinue);
-    ecu.Set(kRecord, RecordAt(400));
-    EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 4000));
+        EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+        EXPECT_FALSE(earlier.IsOpen());
+        Dialog().Click(kContinue);
+        ecu.Set(kRecord, RecordAt(400));
+        EXPECT_EQ(ecu[kTimeMap].Table(), SmallMap(2500, 4000));
+    }
 }
 
 TEST_F(Apr, DialogSurvivesAResetOrACloseFromInsideItsOwnWork) {
