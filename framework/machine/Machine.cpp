@@ -198,8 +198,10 @@ std::optional<bool> CMachine::WriteEdit(HostTable& table, const DialogOrigin& or
 }
 
 void CMachine::FinishEdit(const std::string& variable, bool written) {
+    const Step step = BeginStep();
     if (written && IsLive() && IsConnected()) {
-        Transmit(variable);
+        // An end, a reset or a take-over from inside the query leaves this write nothing more to ask.
+        if (StillInStep(step)) Transmit(variable);
     } else if (!action_.IsWaiting()) {
         // Else the end of what a newer dialog had transmitted ends the action.
         EndAction();
@@ -224,8 +226,10 @@ bool CMachine::Transmit(const NameList& variables, OnArrival arrival) {
 }
 
 bool CMachine::SendCommandForAction(const std::string& name, std::span<const uint16_t> words) {
-    if (!CanWrite() || !WriteUnowned(name, words)) return false;
-    if (!IsLive() || !IsConnected() || !CanWrite()) return true;
+    if (!CanWrite()) return false;
+    const Step step = BeginStep();
+    if (!WriteUnowned(name, words)) return false;
+    if (!IsLive() || !StillInStep(step) || !IsConnected() || !StillInStep(step)) return true;
     action_.Await(name, OnArrival::GoOn);
     return SendUnowned(name);
 }

@@ -179,6 +179,17 @@ protected:
     CHost host_;
 
 private:
+    // A step of several host calls, such as a write and then its transmission request, stops at the call from inside
+    // which its action has ended, been reset or been taken over: it asks nothing more.
+    struct Step {
+        bool ended;
+        uint32_t serial;
+    };
+    Step BeginStep() const { return {HasEnded(), ActionSerial()}; }
+    bool StillInStep(const Step& step) const {
+        return CanWrite() && HasEnded() == step.ended && ActionSerial() == step.serial;
+    }
+
     std::wstring LabelLine(const std::optional<Subject>& subject);
     // Reads a confirmed dialog's table again. False when the action has been ended, or can no longer write.
     bool ReadAgain(HostTable& table);

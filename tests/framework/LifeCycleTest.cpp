@@ -113,6 +113,25 @@ TEST_F(LifeCycle, ADocumentClosedWithErrorsStaysUnsavableUntilItIsOpenedAgain) {
     EXPECT_TRUE(ecu.Save());
 }
 
+// After OK the context asks the host whether the ECU is connected before it has the table transmitted. A reset or a
+// closing from inside that question leaves nothing to transmit.
+TEST_F(LifeCycle, NothingIsTransmittedOnceTheActionHasGoneInsideTheConnectionQuery) {
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closed" : "reset");
+        CEcu& ecu = Open(kLiveMachine);
+        ecu.resetsEndedActions = false;
+        user.InDialog([&](CForm& dialog) {
+            dialog.Slide(kOnSlider, 700);
+            host.During(0x10020, "", [&] { closes ? ecu.Close() : ecu.Reset(kSetting); });
+            dialog.Ok();
+        });
+        ecu.Start(kSetting);
+        host.ClearInterceptors();
+        EXPECT_THAT(host.TakeCalls({0x40050}), IsEmpty());
+        user.TakeMessages();
+    }
+}
+
 TEST_F(LifeCycle, AChangeFromInsideACheckHasTheLastWord) {
     CEcu& ecu = Install();
     host.During(0x40026, kThrottle, [&] { ecu.Set(kLevels, Sized({5000, 0})); });
