@@ -375,6 +375,7 @@ TEST_F(Gea, EveryActionOpensOnTheConversionThatTheHostRefused) {
                 dialog.SelectTab(kSheet, kShiftPage);
                 dialog.Type(kBlankingEdit, "250");
             } else if (c.gesture == Gesture::Change) {
+                dialog.Inspect("VlxGea-map-on-a-conversion");
                 EXPECT_EQ(dialog.Text(kMapVertical), "Throttle position");
                 dialog.Choose(kMapVertical, "Engine speed");
             }

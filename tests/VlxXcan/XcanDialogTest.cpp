@@ -556,6 +556,10 @@ TEST_F(XcanDialog, ARefusedConversionIsTheConfigurationOfEveryDialog) {
         EXPECT_FALSE(ecu.Save());
 
         Edit(ecu, [&](CForm& dialog) {
+            if (c.level == kRestrictedLevel && c.gesture == Gesture::Nothing) {
+                dialog.Inspect("VlxXcan-restricted-on-a-conversion");
+                EXPECT_FALSE(dialog.IsEnabled(kRestrictedBus));
+            }
             if (c.gesture == Gesture::Change) {
                 c.level == kRestrictedLevel ? dialog.Choose(kRestrictedBus, "Ventel type") : dialog.Type(kPeriod, "30");
             }

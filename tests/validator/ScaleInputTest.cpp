@@ -25,24 +25,40 @@ struct InputCase {
     bool unnamedIsSpeed;  // an explicit input, named or not, is stored as the engine speed
 };
 
-const InputCase kCases[] = {
-    {"VlxGea", gea::ScalesOf(gea::kAdvance), gea::kGears, 19, 1070, false},
-    {"VlyLim", lim::ScalesOf(lim::kPermissionMap), lim::kTable, 19, 1067, false},
-    {"VlyLim", lim::ScalesOf(lim::kCutoffMap), lim::kTable, 17, 0, false},
-    {"VlxCmp", cmp::kAntiLag.setting, cmp::kAntiLag.table, 4, 1023, false},
-    {"VlyVit", vit::ScalesOf(vit::kFront.maximumMap), vit::kFront.record, 10, 1023, false},
-    {"VldPid", pid::SettingOf(pid::Regulator(0).maps[0]), pid::Regulator(0).record, 12, 1023, false},
-    {"VldPid", pid::SettingOf(pid::Regulator(0).maps[4]), pid::Regulator(0).record, 24, 1022, false},
-    {"VldPid", pid::SettingOf(pid::Regulator(0).record), pid::Regulator(0).record, 10, 0, false},
-    {"VlyPmf", pmf::kDifferentialSetting, pmf::kTable, 4, 0, true},
-};
+// The rows of the plug-ins that this build has.
+std::vector<InputCase> Cases() {
+    std::vector<InputCase> cases;
+#ifdef TARVIC_WITH_VlxGea
+    cases.push_back({"VlxGea", gea::ScalesOf(gea::kAdvance), gea::kGears, 19, 1070, false});
+#endif
+#ifdef TARVIC_WITH_VlyLim
+    cases.push_back({"VlyLim", lim::ScalesOf(lim::kPermissionMap), lim::kTable, 19, 1067, false});
+    cases.push_back({"VlyLim", lim::ScalesOf(lim::kCutoffMap), lim::kTable, 17, 0, false});
+#endif
+#ifdef TARVIC_WITH_VlxCmp
+    cases.push_back({"VlxCmp", cmp::kAntiLag.setting, cmp::kAntiLag.table, 4, 1023, false});
+#endif
+#ifdef TARVIC_WITH_VlyVit
+    cases.push_back({"VlyVit", vit::ScalesOf(vit::kFront.maximumMap), vit::kFront.record, 10, 1023, false});
+#endif
+#ifdef TARVIC_WITH_VldPid
+    const pid::Regulator first(0);
+    cases.push_back({"VldPid", pid::SettingOf(first.maps[0]), first.record, 12, 1023, false});
+    cases.push_back({"VldPid", pid::SettingOf(first.maps[4]), first.record, 24, 1022, false});
+    cases.push_back({"VldPid", pid::SettingOf(first.record), first.record, 10, 0, false});
+#endif
+#ifdef TARVIC_WITH_VlyPmf
+    cases.push_back({"VlyPmf", pmf::kDifferentialSetting, pmf::kTable, 4, 0, true});
+#endif
+    return cases;
+}
 
 Words Halves(VariableId id) { return {LowHalf(id), HighHalf(id)}; }
 
 class ScaleInput : public HostTest {};
 
 TEST_F(ScaleInput, OkStoresAnInputThatTheHostPutUnderTheDialogAsTheOpeningWould) {
-    for (const InputCase& c : kCases) {
+    for (const InputCase& c : Cases()) {
         for (const bool named : {false, true}) {
             for (const bool notified : {true, false}) {
                 for (const bool otherChanged : {false, true}) {
