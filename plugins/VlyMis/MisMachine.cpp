@@ -94,10 +94,10 @@ void CMisMachine::RunCutoffDialog(int32_t value) {
     COrnCalCutDialog dialog(Ui(), Title(IDS_CUTOFF_TITLE), value);
     const CutoffOrigin origin{value, dialog.Edited(), ActionSerial()};
     if (!RunDialog(dialog)) return;
-    const auto [outcome, target] = JudgeCutoff(origin, dialog.Edited());
-    switch (outcome) {
+    const int32_t edited = dialog.Edited();
+    switch (JudgeCutoff(origin, edited)) {
         case CutoffOutcome::Write:
-            if (WriteCutoff(target) && IsRunning()) RequestTransmission(kCutoff);
+            if (WriteCutoff(edited) && IsRunning()) RequestTransmission(kCutoff);
             break;
         case CutoffOutcome::LeaveAsItIs:
             if (IsRunning()) FinishEdit(kCutoff, /*written=*/false);
@@ -108,19 +108,16 @@ void CMisMachine::RunCutoffDialog(int32_t value) {
 
 // As a table's merge, for one value that is read again at OK: the host may have changed it under the dialog, without a
 // notice yet, and what the user left as it was stays as the host holds it.
-// The dialog's opening drops the bits beside the target, and OK does so again to a value that the host changed.
-CMisMachine::CutoffVerdict CMisMachine::JudgeCutoff(const CutoffOrigin& origin, int32_t edited) {
-    if (edited != origin.opened) return {CutoffOutcome::Write, edited};
+CMisMachine::CutoffOutcome CMisMachine::JudgeCutoff(const CutoffOrigin& origin, int32_t edited) {
+    if (edited != origin.opened) return CutoffOutcome::Write;
     // A newer dialog has written, or may yet.
-    if (ActionSerial() != origin.serial || !CanWrite()) return {CutoffOutcome::LeaveAsItIs};
+    if (ActionSerial() != origin.serial || !CanWrite()) return CutoffOutcome::LeaveAsItIs;
     const auto now = host_.ReadVariableValue(kCutoff);
     if (!now) {
         EndAction();
-        return {CutoffOutcome::Ended};
+        return CutoffOutcome::Ended;
     }
-    if (*now == origin.found) return {CutoffOutcome::Write, edited};
-    const int32_t target = COrnCalCutDialog::TargetOf(*now);
-    return {target == *now ? CutoffOutcome::LeaveAsItIs : CutoffOutcome::Write, target};
+    return *now == origin.found ? CutoffOutcome::Write : CutoffOutcome::LeaveAsItIs;
 }
 
 bool CMisMachine::WriteCutoff(int32_t target) { return WriteValueForAction(kCutoff, target); }

@@ -48,13 +48,9 @@ private:
         uint32_t serial;
     };
     enum class CutoffOutcome { Write, LeaveAsItIs, Ended };
-    struct CutoffVerdict {
-        CutoffOutcome outcome;
-        int32_t target = 0;  // to write
-    };
-    // What OK writes: the dialog's target. When the user has left it as it was and the host holds another value now,
-    // the target of that value if it differs from it; nothing once a newer dialog has come.
-    CutoffVerdict JudgeCutoff(const CutoffOrigin& origin, int32_t edited);
+    // Whether OK writes the dialog's target: not when the user has left it as it was, and the host holds another value
+    // now, or a newer dialog has come.
+    CutoffOutcome JudgeCutoff(const CutoffOrigin& origin, int32_t edited);
     // A failure ends the action.
     bool WriteCutoff(int32_t target);
 

@@ -307,8 +307,7 @@ TEST_F(Mis, CutoffDialogWritesTheTargetAlone) {
     EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAre(Logged("40032", kCutoff, "=2"), LoggedEnd(kCutoffSetting)));
 }
 
-// The value is read again at OK: what the user left as it was stays as the host holds it, even without a notice, but
-// for the bits beside the target, which the dialog drops as at its opening.
+// The value is read again at OK: what the user left as it was stays as the host holds it, even without a notice.
 TEST_F(Mis, CutoffDialogKeepsAValueThatTheHostChangedUnderIt) {
     const struct {
         const char* what;
@@ -322,8 +321,6 @@ TEST_F(Mis, CutoffDialogKeepsAValueThatTheHostChangedUnderIt) {
         {"the host's change, notified", 1, true, nullptr, {}, 1},
         {"the host's change, not notified yet", 1, false, nullptr, {}, 1},
         {"the host's change and the user's", 1, false, "INJECTION+IGNITION", {Logged("40032", kCutoff, "=3")}, 3},
-        {"the host's change with other bits, notified", 5, true, nullptr, {Logged("40032", kCutoff, "=1")}, 1},
-        {"the host's change with other bits, not notified", 5, false, nullptr, {Logged("40032", kCutoff, "=1")}, 1},
     };
     for (const auto& [what, under, notified, chosen, calls, left] : cases) {
         SCOPED_TRACE(what);

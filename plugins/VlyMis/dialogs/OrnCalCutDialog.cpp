@@ -9,6 +9,7 @@
 namespace tarvic::mis {
 namespace {
 
+constexpr int32_t kTargetBits = 3;
 // An entry's index is its target.
 constexpr std::array kTargetNames{IDS_NO_CUTOFF, IDS_CUT_INJECTION, IDS_CUT_IGNITION, IDS_CUT_BOTH};
 
@@ -16,7 +17,7 @@ constexpr std::array kTargetNames{IDS_NO_CUTOFF, IDS_CUT_INJECTION, IDS_CUT_IGNI
 
 COrnCalCutDialog::COrnCalCutDialog(CUi& ui, std::wstring title, int32_t value)
     : CDialog(ui, IDD_CUTOFF, std::move(title)),
-      target_(TargetOf(value)),
+      target_(value & kTargetBits),
       targets_(*this, IDC_TARGET, [this](int index) { target_ = index; }) {}
 
 void COrnCalCutDialog::OnInitDialog() {

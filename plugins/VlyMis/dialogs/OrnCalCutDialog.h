@@ -14,12 +14,8 @@ public:
 
     // The target alone, without any other bit of the value: 1 for injection plus 2 for ignition.
     int32_t Edited() const { return target_; }
-    // What the dialog opens on for a value, and OK writes again for one that the host changed under it.
-    static int32_t TargetOf(int32_t value) { return value & kTargetBits; }
 
 private:
-    static constexpr int32_t kTargetBits = 3;
-
     void OnInitDialog() override;
     void FillTargetCombo();
 
