@@ -68,13 +68,13 @@ bool CChannelDraft::Repair() {
     dataChanged_ = inputs_.data != stored.data;
     conditionChanged_ = inputs_.condition != stored.condition;
     RewritePilotMap();
-    savedMap_ = ReadMap();
+    mapOpened_ = savedMap_ = ReadMap();
 
     // The user's changes count from here.
     if (!inputs_.HasData()) dataName_.clear();
     if (!inputs_.HasCondition()) conditionName_.clear();
     initialInputs_ = mapInputs_ = inputs_;
-    dataChanged_ = conditionChanged_ = mapRewritten_ = false;
+    dataChanged_ = conditionChanged_ = mapRewritten_ = mapChanged_ = false;
     repairedRecord_ = ChangedRecord().value_or(initialRecord_);
     return repaired.changed;
 }
@@ -105,7 +105,9 @@ std::optional<Table> CChannelDraft::ReadMap() { return host_.ReadVariableTable16
 
 void CChannelDraft::WriteMap(const Table& image) {
     // What could not be put back on Cancel is not overwritten.
-    if (mayWrite_() && channel_->mapBeforeSetting) writeMap_(channel_->pilotMap, image);
+    if (!mayWrite_() || !channel_->mapBeforeSetting) return;
+    mapChanged_ = true;
+    writeMap_(channel_->pilotMap, image);
 }
 
 void CChannelDraft::PrepareMapEdit() {
@@ -146,6 +148,7 @@ uint16_t CChannelDraft::AxisPoint(const std::string& variable) {
 
 void CChannelDraft::EditMapInHost() {
     if (!mayWrite_() || !host_.EditMapWithInputs(channel_->pilotMap, inputs_.data, inputs_.condition)) return;
+    mapChanged_ = true;
     mapInputs_ = inputs_;
     dataChanged_ = conditionChanged_ = false;
     if (inputs_ == initialInputs_) savedMap_ = ReadMap();

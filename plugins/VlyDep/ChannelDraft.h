@@ -59,6 +59,11 @@ public:
     std::optional<Table> ChangedRecord() const;
     // The record as the draft found it, as it stood once repaired, and that repair, for the record as it is at OK.
     DialogOrigin Origin() const { return {initialRecord_, repairedRecord_, SameSignature, RecordRepair()}; }
+    // Whether the record still fits the map that the host holds now: the draft has kept the inputs and the map that it
+    // opened on, and nobody else has changed that map either.
+    bool FitsMap(const std::optional<Table>& mapNow) const {
+        return inputs_ == initialInputs_ && !mapChanged_ && mapNow == mapOpened_;
+    }
 
 private:
     TableRepair RecordRepair() const;
@@ -86,9 +91,11 @@ private:
     bool dataChanged_ = false;
     bool conditionChanged_ = false;
 
-    ScaleInputs mapInputs_;          // those that the map now in the host was made for
-    std::optional<Table> savedMap_;  // the latest one made for the initial inputs
+    ScaleInputs mapInputs_;           // those that the map now in the host was made for
+    std::optional<Table> savedMap_;   // the latest one made for the initial inputs
+    std::optional<Table> mapOpened_;  // as the host held it once the record had been repaired
     bool mapRewritten_ = false;
+    bool mapChanged_ = false;  // by this draft since then
 };
 
 }  // namespace tarvic::dep

@@ -101,7 +101,7 @@ bool CDepMachine::PrepareSettingEdit() {
 }
 
 void CDepMachine::OpenSettingDialog() {
-    ++settingNumber_;
+    const uint32_t setting = ++settingNumber_;
     // A setting that this one has taken over may have left a map half made.
     RestorePilotMaps();
     const std::wstring title = Title(IDS_SETTING_TITLE);
@@ -112,48 +112,56 @@ void CDepMachine::OpenSettingDialog() {
     }
     COrnCalDepDialog dialog(*this, title, rules_);
     if (!RunDialog(dialog)) return;
-    const NameList changed = WriteChangedChannels(dialog.Edited());
+    // A newer setting has the pilot maps in its hands: it has put back what this one made of them.
+    const bool ownsMaps = settingNumber_ == setting;
+    const NameList changed = WriteChangedChannels(dialog.Edited(), ownsMaps);
     // No channel is left with the map of a record that could not be written.
-    RestorePilotMaps();
+    if (ownsMaps) RestorePilotMaps();
     if (IsRunning()) RequestTransmission(changed);
 }
 
 // Answers what the ECU has to be sent: the records written, then the pilot maps that have changed. A record re-laid
-// under the dialog is not written, and keeps its map; the others are written all the same.
-NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts) {
+// under the dialog is not written, and keeps its map; nor is one that no longer fits its map, once a newer setting has
+// the maps. The others are written all the same.
+NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts, bool ownsMaps) {
     std::vector<std::optional<Table>> mapsNow;
     for (const CChannelDraft& draft : drafts) mapsNow.emplace_back(host_.ReadVariableTable16(draft.Target().pilotMap));
 
     NameList records;
     NameList maps;
     NameList relaid;
+    NameList unfit;
     size_t done = 0;
     for (; done < drafts.size(); ++done) {
         Channel& channel = drafts[done].Target();
-        const RecordOutcome outcome = WriteRecord(drafts[done]);
+        const bool fitsMap = ownsMaps || drafts[done].FitsMap(mapsNow[done]);
+        const RecordOutcome outcome = WriteRecord(drafts[done], fitsMap);
         if (outcome == RecordOutcome::Stopped) break;
-        if (outcome == RecordOutcome::Relaid) {
-            relaid.push_back(channel.config.name);
-            continue;
-        }
+        if (outcome == RecordOutcome::Relaid) relaid.push_back(channel.config.name);
+        if (outcome == RecordOutcome::Unfit) unfit.push_back(channel.config.name);
+        if (outcome == RecordOutcome::Relaid || outcome == RecordOutcome::Unfit) continue;
         if (outcome == RecordOutcome::Written) records.push_back(channel.config.name);
-        if (mapsNow[done] != std::exchange(channel.mapBeforeSetting, std::nullopt)) maps.push_back(channel.pilotMap);
+        if (ownsMaps && mapsNow[done] != std::exchange(channel.mapBeforeSetting, std::nullopt)) {
+            maps.push_back(channel.pilotMap);
+        }
     }
-    if (done == drafts.size() && relaid.empty()) {
+    if (done == drafts.size() && relaid.empty() && unfit.empty()) {
         for (const CChannelDraft& draft : drafts) draft.Target().checks.StopDeferring();
     }
-    if (!relaid.empty() && CanWrite()) TellRelaid(relaid);
+    if (!relaid.empty() && CanWrite()) TellNotWritten(relaid, LayoutChangedMessage());
+    if (!unfit.empty() && CanWrite()) TellNotWritten(unfit, IDS_MAP_RECORDS_NOTHING);
     records.insert(records.end(), maps.begin(), maps.end());
     return records;
 }
 
-// Only what the user changed goes into a record that has changed under the dialog. A record re-laid meanwhile ends
-// nothing, so that the others are still written and transmitted.
-CDepMachine::RecordOutcome CDepMachine::WriteRecord(const CChannelDraft& draft) {
+// Only what the user changed goes into a record that has changed under the dialog. A record re-laid meanwhile, or one
+// whose map has gone, ends nothing, so that the others are still written and transmitted.
+CDepMachine::RecordOutcome CDepMachine::WriteRecord(const CChannelDraft& draft, bool fitsMap) {
     Channel& channel = draft.Target();
     if (!CanWrite() || !IsListed(channel)) return RecordOutcome::Stopped;
     const auto changed = draft.ChangedRecord();
     if (!changed) return RecordOutcome::Kept;
+    if (!fitsMap) return RecordOutcome::Unfit;
     const auto [stopped, merged] = ReadAndRebase(channel.config, draft.Origin(), *changed);
     if (stopped || !IsListed(channel)) return RecordOutcome::Stopped;
     if (!merged) return RecordOutcome::Relaid;
@@ -162,12 +170,12 @@ CDepMachine::RecordOutcome CDepMachine::WriteRecord(const CChannelDraft& draft) 
 }
 
 // One box for all of them, each record's label on a line of its own above the text.
-void CDepMachine::TellRelaid(const NameList& records) {
+void CDepMachine::TellNotWritten(const NameList& records, StringId message) {
     std::wstring labels;
     for (const std::string& record : records) {
         if (const auto label = host_.GetVariableLabel(record, LabelForm::Plain)) labels += Ui().Widen(*label) + L'\n';
     }
-    host_.ShowMachineMessage(labels + Ui().LoadResString(LayoutChangedMessage()));
+    host_.ShowMachineMessage(labels + Ui().LoadResString(message));
 }
 
 void CDepMachine::RestorePilotMaps() {

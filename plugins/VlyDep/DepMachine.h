@@ -44,11 +44,12 @@ private:
         Kept,     // the host holds what the user wants, without a write
         Written,  // for the action
         Relaid,   // under the dialog, so not written
+        Unfit,    // made for a pilot map that a newer setting has put back or replaced, so not written
         Stopped,  // the action has been ended or reset, or the document closed: no record after it is looked at
     };
-    NameList WriteChangedChannels(std::span<const CChannelDraft> drafts);
-    RecordOutcome WriteRecord(const CChannelDraft& draft);
-    void TellRelaid(const NameList& records);
+    NameList WriteChangedChannels(std::span<const CChannelDraft> drafts, bool ownsMaps);
+    RecordOutcome WriteRecord(const CChannelDraft& draft, bool fitsMap);
+    void TellNotWritten(const NameList& records, StringId message);
     void RequestTransmission(const NameList& variables);
 
     VariableRules rules_;

@@ -735,11 +735,71 @@ TEST_F(Dep, TakenOverSettingCannotConfirmARecordWhoseMapIsGone) {
         outer.Ok();
         EXPECT_FALSE(outer.IsOpen());
     });
-    // It closes without a word: the newer setting owns the action, which ends with its transmission.
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+    // The newer setting owns the action, which ends with its transmission.
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running"),
+                                                 AboutMachine("Overshoot 1\n" + std::string(kMapRecordsNothing) +
+                                                              "\nbut the map configuration erroneous settings do not "
+                                                              "allow this.\nPlease verify.")));
     EXPECT_THAT(host.TakeCalls({0x40032, 0x30003}), IsEmpty());
     EXPECT_EQ(ecu[record1].Table(), record);
     EXPECT_EQ(ecu[map1].Table(), map);
+}
+
+// The earlier setting's OK writes what its user changed over what the newer one has left, and has it transmitted. The
+// newer action ends once, by its own path, and the name that it took over gets no end.
+TEST_F(Dep, SettingConfirmedAfterATakeOverWritesItsUsersChange) {
+    constexpr const char* kNewer = "SET_OVERSHOOT_AGAIN";
+    for (const MachineIndex index : {kDocument, kLiveMachine}) {
+        for (const bool newerConfirms : {true, false}) {
+            for (const bool earlierChanges : {false, true}) {
+                const bool live = index == kLiveMachine;
+                SCOPED_TRACE(std::string(live ? "live" : "document") +
+                             (newerConfirms ? ", newer OK" : ", newer Cancel") +
+                             (earlierChanges ? ", earlier changed" : ", earlier unchanged"));
+                CEcu& ecu = Install(index);
+                Wiring& wiring = ecu.Wirings().front();
+                wiring.actions.push_back(wiring.actions.front());
+                wiring.actions.back().name = kNewer;
+                ecu.resetsEndedActions = false;
+                ecu.endsTransmissions = false;
+                ecu.Open();
+                const Words before = ecu[record1].Table();
+                const Words newer = newerConfirms ? With(before, kExtreme, Words(8)) : before;
+                const Words earlier = earlierChanges ? With(newer, kAlarmSettings, {77}) : newer;
+
+                Set(ecu, [&](CForm& first) {
+                    if (earlierChanges) first.Type(kImmediateTime, "77");
+                    user.InDialog([&](CForm& second) {
+                        host.log.clear();  // the maps that its opening rewrote
+                        if (!newerConfirms) return second.Cancel();
+                        second.Click(kReset);
+                        second.Ok();
+                    });
+                    ecu.Start(kNewer);
+                    first.Ok();
+                    EXPECT_FALSE(first.IsOpen());
+                });
+
+                NameList outcome;
+                if (newerConfirms) outcome.push_back(LoggedWrite(record1, newer));
+                if (newerConfirms && live) outcome.push_back(LoggedSend(record1));
+                if (!newerConfirms || !live) outcome.push_back(LoggedEnd(kNewer));
+                if (earlierChanges) outcome.push_back(LoggedWrite(record1, earlier));
+                if (earlierChanges && live) outcome.push_back(LoggedSend(record1));
+                EXPECT_THAT(host.TakeCalls(kOutcome), ElementsAreArray(outcome));
+                EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running")));
+                EXPECT_EQ(ecu[record1].Table(), earlier);
+
+                // One report settles both requests of the record.
+                ecu.Send("FEMSETDEP", record1);
+                const bool endsNow = newerConfirms && live;
+                EXPECT_THAT(host.TakeCalls(kOutcome),
+                            ElementsAreArray(endsNow ? NameList{LoggedEnd(kNewer)} : NameList{}));
+                ecu.Reset(kNewer);
+                EXPECT_THAT(host.TakeCalls(kOutcome), IsEmpty());
+            }
+        }
+    }
 }
 
 // --- Writing and transmitting

@@ -63,9 +63,9 @@ void COrnCalDepDialog::OnInitDialog() {
     }
 }
 
+// Also once a newer setting has taken the action over: its user's changes are written all the same, over what the newer
+// one wrote, but the pilot maps are no longer this one's to change.
 void COrnCalDepDialog::OnOK() {
-    // A take-over has put back the maps that these records were made for, and the newer setting owns the action.
-    if (IsTakenOver()) return EndDialog(DialogResult::Cancel);
     if (LeavePage()) EndDialog(DialogResult::Ok);
 }
 
