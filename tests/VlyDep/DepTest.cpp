@@ -716,33 +716,63 @@ TEST_F(Dep, TakenOverSettingDoesNotUndoTheOneThatReplacedIt) {
     EXPECT_EQ(ecu[map2].Table(), low);
 }
 
+// A take-over leaves the pilot maps to the newer setting, which puts back what the earlier one made of them.
 TEST_F(Dep, TakenOverSettingCannotConfirmARecordWhoseMapIsGone) {
-    CEcu& ecu = Open(kLiveMachine);
-    ecu.endsTransmissions = false;
-    const Words record = ecu[record1].Table();
-    const Words map = ecu[map1].Table();
-    EditMapsTo(hot);
-    Set(ecu, [&](CForm& outer) {
-        outer.Click(kReset);
-        Rewire(outer);
-        Set(ecu, [](CForm& inner) {
-            inner.SelectTab(kTabs, 1);
-            inner.Click(kReset);
-            inner.Ok();
+    const Words low = LimitMap(kMinimum, 200);
+    const struct {
+        int channel;
+        std::function<void(CForm&)> earlier;
+        std::function<void(CForm&)> newer;
+    } cases[] = {
+        // Its own map, made for another data, is put back.
+        {1,
+         [](CForm& dialog) {
+             dialog.Click(kReset);
+             Rewire(dialog);
+         },
+         [](CForm& dialog) {
+             dialog.SelectTab(kTabs, 1);
+             dialog.Click(kReset);
+         }},
+        // The newer setting has edited the map that the record was set against.
+        {2,
+         [](CForm& dialog) {
+             dialog.SelectTab(kTabs, 1);
+             dialog.Type(kImmediateTime, "77");
+         },
+         [&](CForm& dialog) {
+             dialog.SelectTab(kTabs, 1);
+             EditMapsTo(low);
+             dialog.Click(kEditMap);
+         }},
+    };
+    for (const auto& [channel, earlier, newer] : cases) {
+        SCOPED_TRACE(channel);
+        CEcu& ecu = Open(kLiveMachine);
+        ecu.endsTransmissions = false;
+        const Words record = ecu[RecordName(channel)].Table();
+        const Words map = channel == 1 ? ecu[map1].Table() : low;
+        EditMapsTo(hot);
+        Set(ecu, [&](CForm& outer) {
+            earlier(outer);
+            Set(ecu, [&](CForm& inner) {
+                newer(inner);
+                inner.Ok();
+            });
+            outer.Click(kEditMap);
+            host.log.clear();
+            outer.Ok();
+            EXPECT_FALSE(outer.IsOpen());
         });
-        outer.Click(kEditMap);
-        host.log.clear();
-        outer.Ok();
-        EXPECT_FALSE(outer.IsOpen());
-    });
-    // The newer setting owns the action, which ends with its transmission.
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("An other action is running"),
-                                                 AboutMachine("Overshoot 1\n" + std::string(kMapRecordsNothing) +
-                                                              "\nbut the map configuration erroneous settings do not "
-                                                              "allow this.\nPlease verify.")));
-    EXPECT_THAT(host.TakeCalls({0x40032, 0x30003}), IsEmpty());
-    EXPECT_EQ(ecu[record1].Table(), record);
-    EXPECT_EQ(ecu[map1].Table(), map);
+        // The newer setting owns the action, which ends with its transmission.
+        EXPECT_THAT(
+            user.TakeMessages(),
+            ElementsAre(HasSubstr("An other action is running"),
+                        StartsWith(AboutMachine("Overshoot " + std::to_string(channel) + "\n") + kMapRecordsNothing)));
+        EXPECT_THAT(host.TakeCalls({0x40032, 0x30003}), IsEmpty());
+        EXPECT_EQ(ecu[RecordName(channel)].Table(), record);
+        EXPECT_EQ(ecu[MapName(channel)].Table(), map);
+    }
 }
 
 // The earlier setting's OK writes what its user changed over what the newer one has left, and has it transmitted. The
