@@ -137,12 +137,15 @@ NameList CDepMachine::WriteChangedChannels(std::span<const CChannelDraft> drafts
         const bool fitsMap = ownsMaps || drafts[done].FitsMap(mapsNow[done]);
         const RecordOutcome outcome = WriteRecord(drafts[done], fitsMap);
         if (outcome == RecordOutcome::Stopped) break;
-        if (outcome == RecordOutcome::Relaid) relaid.push_back(channel.config.name);
-        if (outcome == RecordOutcome::Unfit) unfit.push_back(channel.config.name);
-        if (outcome == RecordOutcome::Relaid || outcome == RecordOutcome::Unfit) continue;
-        if (outcome == RecordOutcome::Written) records.push_back(channel.config.name);
-        if (ownsMaps && mapsNow[done] != std::exchange(channel.mapBeforeSetting, std::nullopt)) {
-            maps.push_back(channel.pilotMap);
+        if (outcome == RecordOutcome::Relaid) {
+            relaid.push_back(channel.config.name);
+        } else if (outcome == RecordOutcome::Unfit) {
+            unfit.push_back(channel.config.name);
+        } else {
+            if (outcome == RecordOutcome::Written) records.push_back(channel.config.name);
+            if (ownsMaps && mapsNow[done] != std::exchange(channel.mapBeforeSetting, std::nullopt)) {
+                maps.push_back(channel.pilotMap);
+            }
         }
     }
     if (done == drafts.size() && relaid.empty() && unfit.empty()) {
