@@ -199,9 +199,12 @@ std::optional<bool> CMachine::WriteEdit(HostTable& table, const DialogOrigin& or
 
 void CMachine::FinishEdit(const std::string& variable, bool written) {
     const Step step = BeginStep();
-    if (written && IsLive() && IsConnected()) {
-        // An end, a reset or a take-over from inside the query leaves this write nothing more to ask.
-        if (StillInStep(step)) Transmit(variable);
+    const bool transmits = written && CanWrite() && IsLive() && IsConnected();
+    // An end, a reset or a take-over from inside the query leaves this write nothing more to do. A document closed
+    // meanwhile has nothing transmitted, and its action is ended here.
+    if (!IsRunning() || HasEnded() != step.ended || ActionSerial() != step.serial) return;
+    if (transmits && CanWrite()) {
+        Transmit(variable);
     } else if (!action_.IsWaiting()) {
         // Else the end of what a newer dialog had transmitted ends the action.
         EndAction();

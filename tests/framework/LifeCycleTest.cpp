@@ -113,21 +113,34 @@ TEST_F(LifeCycle, ADocumentClosedWithErrorsStaysUnsavableUntilItIsOpenedAgain) {
     EXPECT_TRUE(ecu.Save());
 }
 
-// After OK the context asks the host whether the ECU is connected before it has the table transmitted. A reset or a
-// closing from inside that question leaves nothing to transmit.
-TEST_F(LifeCycle, NothingIsTransmittedOnceTheActionHasGoneInsideTheConnectionQuery) {
-    for (const bool closes : {false, true}) {
-        SCOPED_TRACE(closes ? "closed" : "reset");
+// After OK the context writes the table, then asks the host whether the ECU is connected, then has the table
+// transmitted. A reset or a closing from inside either call leaves nothing to transmit; the closing's action still
+// ends, once.
+TEST_F(LifeCycle, NothingIsTransmittedOnceTheActionHasGoneInsideItsWriteOrTheConnectionQuery) {
+    const struct {
+        const char* what;
+        uint32_t code;
+        std::string name;
+        bool closes;
+    } cases[] = {
+        {"reset inside the query", 0x10020, "", false},
+        {"closed inside the query", 0x10020, "", true},
+        {"reset inside the write", 0x40032, kLevels, false},
+        {"closed inside the write", 0x40032, kLevels, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         CEcu& ecu = Open(kLiveMachine);
         ecu.resetsEndedActions = false;
         user.InDialog([&](CForm& dialog) {
             dialog.Slide(kOnSlider, 700);
-            host.During(0x10020, "", [&] { closes ? ecu.Close() : ecu.Reset(kSetting); });
+            host.During(c.code, c.name, [&] { c.closes ? ecu.Close() : ecu.Reset(kSetting); });
             dialog.Ok();
         });
         ecu.Start(kSetting);
         host.ClearInterceptors();
-        EXPECT_THAT(host.TakeCalls({0x40050}), IsEmpty());
+        EXPECT_THAT(host.TakeCalls({0x40050, 0x30003}),
+                    ElementsAreArray(c.closes ? NameList{LoggedEnd(kSetting)} : NameList{}));
         user.TakeMessages();
     }
 }
