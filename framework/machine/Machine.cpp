@@ -202,7 +202,7 @@ void CMachine::FinishEdit(const std::string& variable, bool written) {
     const bool transmits = written && CanWrite() && IsLive() && IsConnected();
     // An end, a reset or a take-over from inside the query leaves this write nothing more to do. A document closed
     // meanwhile has nothing transmitted, and its action is ended here.
-    if (!IsRunning() || HasEnded() != step.ended || ActionSerial() != step.serial) return;
+    if (Interrupted(step)) return;
     if (transmits && CanWrite()) {
         Transmit(variable);
     } else if (!action_.IsWaiting()) {

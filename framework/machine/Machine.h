@@ -168,6 +168,18 @@ protected:
     // Whether the box of a transmission error puts the variable's label above its text, and in which form.
     virtual std::optional<LabelForm> TransmissionLabel() const { return std::nullopt; }
 
+    // A step of several host calls, such as a write and then its transmission request, stops at the call from inside
+    // which its action has ended, been reset or been taken over: it asks nothing more.
+    struct Step {
+        bool ended;
+        uint32_t serial;
+    };
+    Step BeginStep() const { return {HasEnded(), ActionSerial()}; }
+    bool Interrupted(const Step& step) const {
+        return !IsRunning() || HasEnded() != step.ended || ActionSerial() != step.serial;
+    }
+    bool StillInStep(const Step& step) const { return CanWrite() && !Interrupted(step); }
+
     // --- What no action owns: a repair outside any action, values mirrored between two of the ECU's variables, the
     // ECU put back at rest once its action has gone. Never what an action writes for its user: nothing here is
     // awaited, and no error of it ends anything.
@@ -179,17 +191,6 @@ protected:
     CHost host_;
 
 private:
-    // A step of several host calls, such as a write and then its transmission request, stops at the call from inside
-    // which its action has ended, been reset or been taken over: it asks nothing more.
-    struct Step {
-        bool ended;
-        uint32_t serial;
-    };
-    Step BeginStep() const { return {HasEnded(), ActionSerial()}; }
-    bool StillInStep(const Step& step) const {
-        return CanWrite() && HasEnded() == step.ended && ActionSerial() == step.serial;
-    }
-
     std::wstring LabelLine(const std::optional<Subject>& subject);
     // Reads a confirmed dialog's table again. False when the action has been ended, or can no longer write.
     bool ReadAgain(HostTable& table);

@@ -240,12 +240,11 @@ void CAprMachine::StopEcuLearning() {
     if (IsLive()) SendUnowned(commandName_);
 }
 
-bool CAprMachine::StillRuns(uint32_t serial) const { return CanWrite() && !HasEnded() && ActionSerial() == serial; }
-
+// Each step of the learning starts only while it runs, and stops at the host call inside which it ends.
 void CAprMachine::SendLearningCommand() {
-    const uint32_t serial = ActionSerial();
-    if (!StillRuns(serial) || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
-    if (StillRuns(serial)) TransmitIfConnected(commandName_, serial);
+    const Step step = BeginStep();
+    if (HasEnded() || !CanWrite() || !WriteValueForAction(commandName_, kLearn, &ownCommand_)) return;
+    if (StillInStep(step)) TransmitIfConnected(commandName_, step);
 }
 
 void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
@@ -253,17 +252,17 @@ void CAprMachine::WriteQualityMap(const CalMapImage& qualities) {
 }
 
 void CAprMachine::WriteMap(HostMap& map, const Table& words) {
-    const uint32_t serial = ActionSerial();
-    if (!StillRuns(serial) || !WriteForAction(map, words, &map.ownWrite)) return;
+    const Step step = BeginStep();
+    if (HasEnded() || !CanWrite() || !WriteForAction(map, words, &map.ownWrite)) return;
     // A reset from inside the write has checked the map that is now gone.
     if (!IsRunning()) Validate();
-    if (StillRuns(serial)) TransmitIfConnected(map.name, serial);
+    if (StillInStep(step)) TransmitIfConnected(map.name, step);
 }
 
 // A lost connection does not end the action: the learning goes on when the ECU is back.
-void CAprMachine::TransmitIfConnected(const std::string& variable, uint32_t serial) {
+void CAprMachine::TransmitIfConnected(const std::string& variable, const Step& step) {
     const auto connection = host_.GetConnectionState();
-    if (!StillRuns(serial)) return;
+    if (!StillInStep(step)) return;
     if (!connection) {
         EndAction();
     } else if (*connection != kNotConnected) {

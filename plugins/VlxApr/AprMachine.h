@@ -87,12 +87,8 @@ private:
 
     void OnActionEnded() override;
     void StopEcuLearning();
-    // Whether the learning still runs for a step that began under this action serial: the action has not ended, been
-    // reset or taken over, and its document is open. The host may end it from inside any call, so a step asks after
-    // each one, and stops there.
-    bool StillRuns(uint32_t serial) const;
     void WriteMap(HostMap& map, const Table& words);
-    void TransmitIfConnected(const std::string& variable, uint32_t serial);
+    void TransmitIfConnected(const std::string& variable, const Step& step);
 
     HostMap timeMap_;
     HostMap qualityMap_;

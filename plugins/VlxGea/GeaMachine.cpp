@@ -34,12 +34,19 @@ constexpr std::initializer_list<uint16_t> kThrottleMotorCommands{10248, 10249};
 constexpr ReportForm kReport{.layout = IDD_REPORT, .list = IDC_REPORT_LIST, .title = IDS_REPORT_TITLE};
 constexpr MapDialogForm kMapDialog{.layout = IDD_MAP, .vertical = IDC_MAP_VERTICAL, .horizontal = IDC_MAP_HORIZONTAL};
 
+// Gives a calculated switch input the switch type that it needs, when the table has none. True when it did.
+bool CompleteSwitchType(GearTable& gears, bool calculatedSwitch) {
+    if (!calculatedSwitch || gears.HasAny(kSwitchTypes)) return false;
+    gears.Set(kAnalogSwitch, true);
+    return true;
+}
+
 // What the check makes of a document's table before it checks it: an older table is converted, and the switch type
-// that a calculated switch input needs is completed.
+// completed.
 std::optional<GearTable> UpdatedGearTable(const Table& table, bool calculatedSwitch) {
     auto gears = GearTable::From(table);
     if (!gears) gears = GearTable::FromOlderFormat(table);
-    if (gears && calculatedSwitch && !gears->HasAny(kSwitchTypes)) gears->Set(kAnalogSwitch, true);
+    if (gears) CompleteSwitchType(*gears, calculatedSwitch);
     return gears;
 }
 
@@ -193,10 +200,7 @@ std::optional<GearTable> CGeaMachine::CurrentTable() {
         gears = GearTable::FromOlderFormat(config_.words);
         if (!gears || !WriteOwnTable(*gears)) return std::nullopt;
     }
-    if (gearbox_.shiftSwitch.IsCalculated() && !gears->HasAny(kSwitchTypes)) {
-        gears->Set(kAnalogSwitch, true);
-        if (!WriteOwnTable(*gears)) return std::nullopt;
-    }
+    if (CompleteSwitchType(*gears, gearbox_.shiftSwitch.IsCalculated()) && !WriteOwnTable(*gears)) return std::nullopt;
     return gears;
 }
 
